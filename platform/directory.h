@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/date_time.h"
+#include "platform/result.h"
+
+namespace platform {
+
+struct DirectoryEntry {
+  std::string name;  ///< in capitals, without its directory
+  bool is_directory = false;
+  bool is_read_only = false;
+  std::int64_t size = 0;
+  DateTime modified;
+};
+
+/// The entries that match a path whose last name may hold `*` and `?`, sorted by name. "*.*" matches
+/// every name, and ".." too below the root of a drive. Hidden host files are left out.
+Result<std::vector<DirectoryEntry>> list_directory(std::string_view pattern);
+
+/// The file or directory of exactly this name.
+Result<DirectoryEntry> directory_entry(std::string_view path);
+
+Status make_directory(std::string_view path);
+Status remove_file(std::string_view path);
+
+/// Replaces any file named `to`, atomically and durably. Either file may be open.
+Status rename_file(std::string_view from, std::string_view to);
+
+Status set_file_time(std::string_view path, const DateTime& modified);
+
+/// Gives `to` the permissions of `from`, so that a copy of a program can be run.
+Status copy_file_mode(std::string_view from, std::string_view to);
+
+/// The bytes that can still be written in a directory.
+Result<std::int64_t> free_space(std::string_view directory);
+
+}  // namespace platform

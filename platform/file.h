@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace platform {
+
+enum class Access { Read, ReadWrite };
+
+enum class Sharing {
+  /// A writer has the file to itself; a reader shares it with other readers. Buffered.
+  Compatibility,
+  /// Shares with every other deny-none open. Each transfer goes straight to the host.
+  DenyNone,
+};
+
+/// An open file or printer. Sharing modes and region locks hold between any two opens, also within
+/// one process, and die with the process. Every call on a closed `File` gives `InvalidHandle`.
+class File {
+ public:
+  /// Paths are in DOS or host spelling (see `paths.h`). `PRN` and `LPT1` name the printer.
+  static Result<File> open(std::string_view path, Access access,
+                           Sharing sharing = Sharing::Compatibility);
+
+  /// Makes the file, or empties it once it is sure that nobody else holds it.
+  static Result<File> create(std::string_view path, Sharing sharing = Sharing::Compatibility);
+
+  /// Makes the file only if it does not exist.
+  static Result<File> create_new(std::string_view path, Sharing sharing = Sharing::Compatibility);
+
+  File();
+  File(File&&) noexcept;
+  File& operator=(File&&) noexcept;
+  ~File();  ///< closes, but cannot report: call `close` on a file that was written
+
+  bool is_open() const { return open_ != nullptr; }
+
+  /// The number of bytes read, which is short only at the end of the file.
+  Result<std::size_t> read_at(std::int64_t offset, std::span<char> bytes);
+
+  /// Writes all of the bytes or fails. A buffered write may fail only at a later call.
+  Status write_at(std::int64_t offset, std::string_view bytes);
+
+  /// The same at the file position, which they advance.
+  Result<std::size_t> read(std::span<char> bytes);
+  Status write(std::string_view bytes);
+
+  std::int64_t position() const { return position_; }
+  void seek(std::int64_t offset) { position_ = offset; }
+
+  Result<std::int64_t> size();
+  Status truncate(std::int64_t size);
+
+  /// Writes out and syncs what has changed. It costs nothing when nothing has.
+  Status commit();
+
+  /// Commits and closes. The file is closed even when that fails.
+  Status close();
+
+  /// While a region is locked, others' locks and transfers that touch it fail as `in_use`.
+  Status lock(std::int64_t offset, std::int64_t length);
+  Status unlock(std::int64_t offset, std::int64_t length);
+
+ private:
+  class Open;
+  explicit File(std::unique_ptr<Open> open);
+
+  std::unique_ptr<Open> open_;
+  std::int64_t position_ = 0;
+};
+
+/// The most memory that each file opened from now on may use as its buffer; 0 for no buffering.
+void set_file_buffer_size(std::size_t bytes);
+
+/// A whole file, opened for reading. One larger than `limit` gives `NotEnoughMemory`.
+Result<std::string> read_file(std::string_view path, std::size_t limit = std::size_t{16} << 20);
+
+/// Writes a file in full beside `path`, commits it, and renames it over any old one, whose mode it
+/// keeps. It works on the file of a running program.
+Status replace_file(std::string_view path, std::string_view content);
+
+/// Whether output to `PRN` has somewhere to go.
+bool printer_on_line();
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/program.h"
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/environment.h"
+#include "platform/state.h"
+
+namespace platform {
+namespace {
+
+struct ExitRoutines {
+  std::vector<std::function<void()>> pending;
+};
+
+/// A routine that fails does not keep the others from running; the first failure is kept.
+void run_exit_routines(ProgramEnd& end) {
+  auto& pending = program_state<ExitRoutines>().pending;
+  while (!pending.empty()) {
+    const std::function<void()> routine = std::move(pending.back());
+    pending.pop_back();
+    try {
+      routine();
+    } catch (const ProgramEnd& inner) {
+      if (end.status == 0) end = inner;
+    }
+  }
+}
+
+[[noreturn]] void leave(ProgramEnd end) {
+  run_exit_routines(end);
+  throw ProgramEnd(std::move(end));
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv, const std::function<void()>& body) {
+  set_command_line({argv, argv + argc});
+  const ProgramEnd end = run_to_end(body);
+  forget_program_state();
+  if (end.status != 0) std::fprintf(stderr, "%s\n", to_utf8(end.reason).c_str());
+  return end.status;
+}
+
+ProgramEnd run_to_end(const std::function<void()>& body) {
+  ProgramEnd end;
+  try {
+    body();
+  } catch (const ProgramEnd& thrown) {
+    end = thrown;
+  } catch (const std::exception& error) {
+    end = {kFailureStatus, std::string("Internal error: ") + error.what()};
+  }
+  run_exit_routines(end);
+  return end;
+}
+
+void at_program_end(std::function<void()> routine) {
+  program_state<ExitRoutines>().pending.push_back(std::move(routine));
+}
+
+void end_program() { leave({}); }
+
+void fail_program(std::string_view reason) { leave({kFailureStatus, std::string(reason)}); }
+
+}  // namespace platform

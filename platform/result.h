@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+enum class DosError : std::uint16_t {
+  None = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  InvalidHandle = 6,
+  NotEnoughMemory = 8,
+  InvalidDrive = 15,
+  NotSameDrive = 17,
+  ReadFault = 100,
+  WriteFault = 101,  ///< a full disk too
+};
+
+/// The outcome of a call: true when it succeeded.
+struct [[nodiscard]] Status {
+  DosError code = DosError::None;
+  bool in_use = false;  ///< access was denied because the file, or the region, is held by another
+  int host_error = 0;
+
+  explicit operator bool() const { return code == DosError::None; }
+
+  /// Why it failed, in words: "No space left on device".
+  std::string reason() const;
+};
+
+/// A value, or the failure that stands in its place.
+template <class Value>
+class [[nodiscard]] Result {
+ public:
+  Result(Value value) : value_(std::move(value)) {}
+  Result(Status failure) : status_(failure) {}
+
+  explicit operator bool() const { return value_.has_value(); }
+  Status status() const { return status_; }
+
+  Value& operator*() { return value_.value(); }
+  const Value& operator*() const { return value_.value(); }
+  Value* operator->() { return &value_.value(); }
+  const Value* operator->() const { return &value_.value(); }
+
+ private:
+  std::optional<Value> value_;
+  Status status_;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/state.h"
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::vector<void (*)()>& forgetters() {
+  static std::vector<void (*)()> list;
+  return list;
+}
+
+}  // namespace
+
+void on_forget(void (*forget)()) { forgetters().push_back(forget); }
+
+void forget_program_state() {
+  while (!forgetters().empty()) {
+    const auto forget = forgetters().back();
+    forgetters().pop_back();
+    forget();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace test {
+
+/// A fresh machine for one test: an empty directory that is the home (drive C:) and the current
+/// directory, no KV settings, and no module state. All is put back afterwards.
+class Scratch {
+ public:
+  Scratch();
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& home() const { return home_; }
+
+  /// Host files below the home, behind the program's back. Writing makes the directories.
+  void write(const std::filesystem::path& name, std::string_view content) const;
+  std::string read(const std::filesystem::path& name) const;
+  bool exists(const std::filesystem::path& name) const;
+
+  /// Sets an environment variable, or removes it, until the test ends.
+  void set_variable(const std::string& name, const std::optional<std::string>& value);
+
+ private:
+  std::filesystem::path home_;
+  std::filesystem::path former_directory_;
+  std::map<std::string, std::optional<std::string>> former_variables_;
+};
+
+}  // namespace test
