@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+/// The directory that holds the data files: a full DOS path in capitals that ends in a backslash
+/// only when it is a root. It starts as the current directory.
+const std::string& data_path();
+
+/// Takes a directory in any spelling.
+void set_data_path(std::string_view directory);
+
+/// Takes the data path from the first argument, unless there is none or it is a switch. False, and
+/// no change, when the argument names nothing that exists.
+bool data_path_from_args();
+
+/// Asks for the data path until the answer is a directory or the user gives up.
+void ask_data_path();
+
+/// Makes the directory that the first argument points to the data path, and returns the path of
+/// `name` in it. The argument may be a directory or a file; the current directory stands in when
+/// `name` is found in neither.
+std::string split_argument_path(std::string_view name);
+
+}  // namespace runtime
