@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace runtime {
+
+/// The outcome of a database operation. Codes below 100 are those of DOS.
+enum class IoResult : std::uint16_t {
+  None = 0,
+  InvalidFunction = 1,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  InvalidHandle = 6,
+  NotEnoughMemory = 8,
+  InvalidAccessCode = 12,
+  InvalidDrive = 15,
+  RemovingCurrentDirectory = 16,
+  NotSameDrive = 17,
+  ReadError = 100,  ///< in shared mode also: locked by another station
+  WriteError = 101,
+  FileNotAssigned = 102,
+  FileNotOpen = 103,
+  NotOpenForInput = 104,
+  NotOpenForOutput = 105,
+  InvalidNumber = 106,
+  DivisionByZero = 200,
+  RangeError = 201,
+  StackOverflow = 202,
+  HeapOverflow = 203,
+  InvalidPointer = 204,
+  RecordTooLong = 1000,
+  RecordTooShort = 1001,
+  KeyTooLong = 1002,
+  RecordLengthDiffers = 1003,
+  PageSizeDiffers = 1004,
+  NoMemoryForPages = 1005,
+  StatusRecordAltered = 2000,
+};
+
+struct IoResultText {
+  IoResult code;
+  std::string_view text;
+};
+
+/// The code's text in `table`, or `otherwise`.
+std::string_view find_result_text(std::span<const IoResultText> table, IoResult code,
+                                  std::string_view otherwise);
+
+/// The application library's texts.
+std::span<const IoResultText> application_result_texts();
+
+}  // namespace runtime
