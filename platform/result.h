@@ -15,6 +15,7 @@ enum class DosError : std::uint16_t {
   AccessDenied = 5,
   InvalidHandle = 6,
   NotEnoughMemory = 8,
+  InvalidFormat = 11,
   InvalidDrive = 15,
   NotSameDrive = 17,
   ReadFault = 100,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -27,5 +29,66 @@ struct Cell {
 
   bool operator==(const Cell&) const = default;
 };
+
+enum class CursorShape : std::uint8_t { Hidden, Normal, Block };
+
+/// Columns and rows count from 1.
+struct Cursor {
+  int column = 1;
+  int row = 1;
+  CursorShape shape = CursorShape::Normal;
+
+  bool operator==(const Cursor&) const = default;
+};
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kStandardRows = 25;
+inline constexpr int kMostRows = 50;
+
+/// The BIOS text modes. All of them have 80 columns here.
+enum class VideoMode : std::uint8_t { Grey40 = 0, Colour40, Grey80, Colour80, Monochrome = 7 };
+
+/// 25, unless KVLINES says 43 or 50.
+int screen_rows();
+
+/// Takes 25 to `kMostRows` rows and clears the screen.
+void set_screen_rows(int rows);
+
+/// `Colour80` at the start. Setting a mode clears the screen.
+VideoMode video_mode();
+void set_video_mode(VideoMode mode);
+
+/// The screen's cells, row after row, for writing. Ask again for each piece of drawing: that is how
+/// the screen learns that it has changed. The user sees it at the next wait, or within a thirtieth
+/// of a second while the program draws, tests for keys or uses files.
+std::span<Cell> video_memory();
+
+/// The same for reading.
+std::span<const Cell> screen_cells();
+
+Cursor cursor();
+void set_cursor_shape(CursorShape shape);
+
+/// A position outside the screen is ignored.
+void move_cursor(int column, int row);
+
+/// Shows the screen now. Every wait does so by itself.
+void show_screen();
+
+/// Shows the screen if a change has been unseen for a thirtieth of a second. Next to free.
+void keep_screen_fresh();
+
+// Console output: plain text at the cursor, in the text attribute, beneath any window system.
+
+Attribute text_attribute();
+void set_text_attribute(Attribute attribute);
+
+/// Obeys CR, LF, backspace and bell, wraps at the right edge and scrolls at the bottom.
+void write_console(std::string_view text);
+
+void clear_to_end_of_line();
+
+/// Also puts the cursor at the top left.
+void clear_screen();
 
 }  // namespace platform

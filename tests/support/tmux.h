@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/key_names.h"
+#include "tests/support/screenshot.h"
+
+namespace test {
+
+struct Launch {
+  std::vector<std::string> command;  ///< a host path and its arguments
+  std::filesystem::path directory = std::filesystem::current_path();
+  std::map<std::string, std::string> environment;  ///< on top of the test's own
+  int columns = 80;
+  int rows = 25;
+};
+
+/// A real program in a real terminal: one tmux server on a private socket, gone with this object.
+///
+///     Scratch scratch;
+///     Tmux terminal({.command = {TELVINOR_BIN "/kvfix"}});
+///     ASSERT_TRUE(terminal.wait_for("Select"));
+///     terminal.type("<Esc>");
+///     EXPECT_EQ(terminal.exit_status(), 0);
+///
+/// Every wait gives up after some seconds, and its failure shows the screen.
+class Tmux {
+ public:
+  explicit Tmux(const Launch& launch);
+  ~Tmux();
+  Tmux(const Tmux&) = delete;
+  Tmux& operator=(const Tmux&) = delete;
+
+  /// Keys as `parse_keys` reads them. They do not wait for the program, which may drop type-ahead.
+  void type(std::string_view keys);
+
+  /// Bytes as another kind of terminal would send them.
+  void send_bytes(std::string_view bytes);
+
+  void resize(int columns, int rows);
+
+  ::testing::AssertionResult wait_for(std::string_view text);
+  ::testing::AssertionResult wait_until_gone(std::string_view text);
+  ::testing::AssertionResult wait_until(const std::function<bool(const Screenshot&)>& holds);
+
+  /// The first 80 columns, with the terminal's colours turned back into attributes.
+  Screenshot screen();
+
+  /// What tmux makes of a format such as "#{alternate_on}".
+  std::string query(std::string_view format);
+
+  int process_id();
+  void send_signal(int signal);
+
+  /// Waits for the program to end: its exit code, 128 plus the signal that killed it, or -1 when it
+  /// goes on running.
+  int exit_status();
+
+  /// After the end: whether line discipline, main screen, cursor and mouse are as they were.
+  ::testing::AssertionResult terminal_restored();
+
+ private:
+  std::string run(std::vector<std::string> arguments);
+  std::string note(const std::string& name) const;
+
+  std::filesystem::path directory_;  ///< holds the socket and what the launcher notes
+};
+
+}  // namespace test
