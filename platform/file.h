@@ -24,7 +24,8 @@ enum class Sharing {
 /// one process, and die with the process. Every call on a closed `File` gives `InvalidHandle`.
 class File {
  public:
-  /// Paths are in DOS or host spelling (see `paths.h`). `PRN` and `LPT1` name the printer.
+  /// Paths are in DOS or host spelling (see `paths.h`). `PRN` and `LPT1` name the printer,
+  /// which gets what was written when the file is closed.
   static Result<File> open(std::string_view path, Access access,
                            Sharing sharing = Sharing::Compatibility);
 
@@ -57,6 +58,9 @@ class File {
   Result<std::int64_t> size();
   Status truncate(std::int64_t size);
 
+  /// Hands what is buffered to the host. It then outlives this process, but not a power cut.
+  Status write_out();
+
   /// Writes out and syncs what has changed. It costs nothing when nothing has.
   Status commit();
 
@@ -68,8 +72,9 @@ class File {
   Status unlock(std::int64_t offset, std::int64_t length);
 
  private:
-  class Open;
-  explicit File(std::unique_ptr<Open> open);
+  struct Open;
+
+  static Result<File> open_with(std::string_view path, int flags, Access access, Sharing sharing);
 
   std::unique_ptr<Open> open_;
   std::int64_t position_ = 0;

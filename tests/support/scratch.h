@@ -6,7 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/disk.h"
+
 namespace test {
+
+/// The host's disk without the waiting: no test cuts the power.
+class UnsyncedDisk : public platform::Disk {
+ public:
+  UnsyncedDisk() : former_(platform::exchange_disk(*this)) {}
+  ~UnsyncedDisk() override { platform::exchange_disk(former_); }
+  UnsyncedDisk(const UnsyncedDisk&) = delete;
+  UnsyncedDisk& operator=(const UnsyncedDisk&) = delete;
+
+  int sync(int /*descriptor*/) override { return 0; }
+
+ private:
+  platform::Disk& former_;
+};
 
 /// A fresh machine for one test: an empty directory that is the home (drive C:) and the current
 /// directory, no KV settings, and no module state. All is put back afterwards.
@@ -28,6 +44,7 @@ class Scratch {
   void set_variable(const std::string& name, const std::optional<std::string>& value);
 
  private:
+  UnsyncedDisk disk_;
   std::filesystem::path home_;
   std::filesystem::path former_directory_;
   std::map<std::string, std::optional<std::string>> former_variables_;

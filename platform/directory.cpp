@@ -1,0 +1,143 @@
+#include "platform/directory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/code_page.h"
+#include "platform/disk.h"
+#include "platform/names.h"
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs a POSIX call, which gives 0 or sets `errno`, on the host's name for a path.
+template <class Call>
+Status on_host(std::string_view path, Call call) {
+  const Result<std::string> host = host_path(path);
+  if (!host) return host.status();
+  return call(*host) == 0 ? Status{} : host_failure(errno);
+}
+
+DateTime local_time(std::time_t time) {
+  std::tm parts{};
+  ::localtime_r(&time, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+          parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+std::time_t host_time(const DateTime& time) {
+  std::tm parts{.tm_sec = time.second,
+                .tm_min = time.minute,
+                .tm_hour = time.hour,
+                .tm_mday = time.day,
+                .tm_mon = time.month - 1,
+                .tm_year = time.year - 1900,
+                .tm_isdst = -1};
+  return std::mktime(&parts);
+}
+
+Result<DirectoryEntry> describe(const fs::path& host) {
+  struct stat facts {};
+  if (::stat(host.c_str(), &facts) != 0) return host_failure(errno);
+  const bool is_directory = S_ISDIR(facts.st_mode);
+  return DirectoryEntry{.name = name_in_capitals(nearest_text(host.filename().string())),
+                        .is_directory = is_directory,
+                        .is_read_only = (facts.st_mode & S_IWUSR) == 0,
+                        .size = is_directory ? 0 : facts.st_size,
+                        .modified = local_time(facts.st_mtime)};
+}
+
+}  // namespace
+
+Result<std::vector<DirectoryEntry>> list_directory(std::string_view pattern) {
+  const std::size_t name_start = pattern.find_last_of("\\/:") + 1;
+  const std::string directory = full_path(pattern.substr(0, name_start));
+  const std::string_view name_pattern = pattern.substr(name_start);
+  const Result<std::string> host = host_path(directory);
+  if (!host) return host.status();
+
+  std::vector<DirectoryEntry> entries;
+  const auto add = [&](const fs::path& path) {
+    if (Result<DirectoryEntry> entry = describe(path)) entries.push_back(std::move(*entry));
+  };
+  std::error_code error;
+  for (fs::directory_iterator entry(*host, error), end; entry != end; entry.increment(error)) {
+    const std::optional<std::string> name = from_utf8(entry->path().filename().string());
+    if (name && !name->starts_with('.') && name_matches(*name, name_pattern)) add(entry->path());
+  }
+  if (error) return Status{.code = DosError::PathNotFound, .host_error = error.value()};
+  std::sort(entries.begin(), entries.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+
+  const bool is_root = directory.ends_with('\\');
+  if (!is_root && name_matches("", name_pattern)) {
+    if (Result<DirectoryEntry> parent = describe(fs::path(*host) / "..")) {
+      entries.insert(entries.begin(), std::move(*parent));
+    }
+  }
+  return entries;
+}
+
+Result<DirectoryEntry> directory_entry(std::string_view path) {
+  const Result<std::string> host = host_path(path);
+  if (!host) return host.status();
+  return describe(*host);
+}
+
+Status make_directory(std::string_view path) {
+  return on_host(path, [](const std::string& host) { return ::mkdir(host.c_str(), 0777); });
+}
+
+Status remove_file(std::string_view path) {
+  return on_host(path, [](const std::string& host) {
+    const int outcome = disk().remove(host);
+    if (outcome == 0) sync_directory_of(host);
+    return outcome;
+  });
+}
+
+Status rename_file(std::string_view from, std::string_view to) {
+  const Result<std::string> target = host_path(to);
+  if (!target) return target.status();
+  return on_host(from, [&](const std::string& source) {
+    const int outcome = disk().rename(source, *target);
+    if (outcome == 0) sync_directory_of(*target);
+    return outcome;
+  });
+}
+
+Status set_file_time(std::string_view path, const DateTime& modified) {
+  const std::array<timespec, 2> times{{{.tv_nsec = UTIME_OMIT}, {.tv_sec = host_time(modified)}}};
+  return on_host(path, [&](const std::string& host) {
+    return ::utimensat(AT_FDCWD, host.c_str(), times.data(), 0);
+  });
+}
+
+Status copy_file_mode(std::string_view from, std::string_view to) {
+  struct stat facts {};
+  const Status found =
+      on_host(from, [&](const std::string& host) { return ::stat(host.c_str(), &facts); });
+  if (!found) return found;
+  return on_host(
+      to, [&](const std::string& host) { return ::chmod(host.c_str(), facts.st_mode & 0777); });
+}
+
+Result<std::int64_t> free_space(std::string_view directory) {
+  struct statvfs facts {};
+  const Status found =
+      on_host(directory, [&](const std::string& host) { return ::statvfs(host.c_str(), &facts); });
+  if (!found) return found;
+  return static_cast<std::int64_t>(facts.f_bavail * facts.f_frsize);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+constinit Disk host_disk;
+constinit Disk* disk_in_use = &host_disk;
+
+}  // namespace
+
+std::ptrdiff_t Disk::write(int descriptor, std::int64_t offset, std::string_view bytes) {
+  return ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
+}
+
+int Disk::truncate(int descriptor, std::int64_t size) { return ::ftruncate(descriptor, size); }
+
+int Disk::sync(int descriptor) { return ::fdatasync(descriptor); }
+
+int Disk::rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str());
+}
+
+int Disk::remove(const std::string& path) { return ::unlink(path.c_str()); }
+
+Disk& disk() { return *disk_in_use; }
+
+Disk& exchange_disk(Disk& other) { return *std::exchange(disk_in_use, &other); }
+
+Descriptor::~Descriptor() {
+  if (number_ >= 0) ::close(number_);
+}
+
+Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::pread(descriptor, bytes.data() + done, bytes.size() - done,
+                                  offset + static_cast<std::int64_t>(done));
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) return host_failure(errno, DosError::ReadFault);
+    if (count > 0) done += static_cast<std::size_t>(count);
+  }
+  return done;
+}
+
+Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::ptrdiff_t count = disk().write(descriptor, offset, bytes);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return host_failure(count < 0 ? errno : ENOSPC, DosError::WriteFault);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+    offset += count;
+  }
+  return {};
+}
+
+void sync_directory_of(const std::string& host_file) {
+  const std::string directory = host_file.substr(0, host_file.rfind('/') + 1);
+  const Descriptor descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (descriptor) disk().sync(descriptor.number());
+}
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include "platform/paths.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/names.h"
+#include "platform/state.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Names = std::vector<std::string>;
+
+constexpr char kFirstSpareDrive = 'D';
+constexpr char kLastSpareDrive = 'Y';
+constexpr Status kNoSuchDrive{.code = DosError::InvalidDrive};
+constexpr Status kNoSuchDirectory{.code = DosError::PathNotFound};
+constexpr Status kAmbiguous{.code = DosError::AccessDenied, .host_error = ENOTUNIQ};
+
+struct Drive {
+  fs::path root;  ///< empty when there is no such drive
+  Names current;
+};
+
+/// A path taken apart, with "." and ".." resolved.
+struct Route {
+  char drive = 0;  ///< none in a host spelling
+  Names names;
+};
+
+struct Drives {
+  Drives();
+
+  Drive& operator[](char letter) { return drives.at(letter - 'A'); }
+
+  std::array<Drive, 26> drives;
+  char current = 'Z';
+};
+
+Drives& drives() { return program_state<Drives>(); }
+
+bool is_host_directory(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+fs::path real_path(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  const fs::path real = fs::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : real;
+}
+
+/// The drive's capital letter, or 0 when the character is no letter.
+char drive_letter(char character) {
+  if (character >= 'a' && character <= 'z') return static_cast<char>(character - 'a' + 'A');
+  return character >= 'A' && character <= 'Z' ? character : '\0';
+}
+
+std::string spelling(const Route& route) {
+  std::string text{route.drive, ':'};
+  for (const std::string& name : route.names) text += '\\' + name;
+  return route.names.empty() ? text + '\\' : text;
+}
+
+/// The entry of a host directory that a DOS name stands for; for a new one, its name in capitals.
+Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {
+  std::error_code error;
+  fs::path exact = directory / to_utf8(name);
+  if (fs::exists(fs::symlink_status(exact, error))) return exact;
+
+  const std::string wanted = folded_name(name);
+  std::optional<fs::path> found;
+  for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+    const std::optional<std::string> candidate = from_utf8(entry->path().filename().string());
+    if (!candidate || folded_name(*candidate) != wanted) continue;
+    if (found) return kAmbiguous;
+    found = entry->path();
+  }
+  if (name.ends_with('.')) name.remove_suffix(1);
+  if (wanted.empty() || name == "." || name == "..") return kNoSuchDirectory;
+  return found.value_or(directory / to_utf8(name_in_capitals(name)));
+}
+
+Result<fs::path> follow(fs::path place, const Names& names) {
+  for (const std::string& name : names) {
+    if (!is_host_directory(place)) return kNoSuchDirectory;
+    Result<fs::path> entry = find_entry(place, name);
+    if (!entry) return entry;
+    place = *entry;
+  }
+  return place;
+}
+
+/// The way to a host directory from the nearest drive, if DOS can spell it and it leads back there.
+std::optional<Route> route_on_nearest_drive(Drives& all, const fs::path& directory) {
+  std::optional<Route> nearest;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (all[letter].root.empty()) continue;
+    const fs::path relative = directory.lexically_relative(all[letter].root);
+    if (relative.empty() || *relative.begin() == "..") continue;
+    Route route{.drive = letter};
+    for (const fs::path& name : relative) {
+      if (name != ".") route.names.push_back(folded_name(nearest_text(name.string())));
+    }
+    if (!nearest || route.names.size() < nearest->names.size()) nearest = route;
+  }
+  if (!nearest) return std::nullopt;
+  for (const std::string& name : nearest->names) {
+    if (name.find_first_of("\\:;*?") != std::string::npos) return std::nullopt;
+  }
+  const Result<fs::path> back = follow(all[nearest->drive].root, nearest->names);
+  return back && *back == directory ? nearest : std::nullopt;
+}
+
+Route route_to_directory(Drives& all, const fs::path& directory) {
+  const std::optional<Route> route = route_on_nearest_drive(all, directory);
+  if (route && spelling(*route).size() <= kLongestDirectory) return *route;
+  for (char letter = kFirstSpareDrive; letter <= kLastSpareDrive; ++letter) {
+    if (!all[letter].root.empty()) continue;
+    all[letter].root = directory;
+    return {.drive = letter};
+  }
+  // With no letter left, a long spelling still works; a name that no file can have finds nothing.
+  return route.value_or(Route{.drive = 'Z', .names = {"?"}});
+}
+
+Drives::Drives() {
+  const auto mount_from = [this](char letter, const std::string& variable) {
+    const char* value = std::getenv(variable.c_str());
+    if (value != nullptr && is_host_directory(value)) (*this)[letter].root = real_path(value);
+  };
+  (*this)['Z'].root = "/";
+  mount_from('C', "HOME");
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    mount_from(letter, std::string("KVDRIVE_") + letter);
+  }
+
+  std::error_code error;
+  const fs::path start = fs::current_path(error);
+  if (error) return;
+  Route route = route_to_directory(*this, start);
+  current = route.drive;
+  (*this)[current].current = std::move(route.names);
+}
+
+std::string_view without_outer_blanks(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
+}
+
+Route parse(std::string_view path) {
+  path = without_outer_blanks(path);
+  Route route;
+  if (!path.starts_with('/')) {
+    const bool has_drive = path.size() >= 2 && path[1] == ':' && drive_letter(path[0]) != 0;
+    route.drive = has_drive ? drive_letter(path[0]) : drives().current;
+    if (has_drive) path.remove_prefix(2);
+    if (!path.starts_with('\\') && !path.starts_with('/')) route.names = drives()[route.drive].current;
+  }
+  for (const std::string_view piece : split(path, "\\/")) {
+    const std::string_view name = without_outer_blanks(piece);
+    if (name == "..") {
+      if (!route.names.empty()) route.names.pop_back();
+    } else if (name != "." && !name.empty()) {
+      route.names.emplace_back(name);
+    }
+  }
+  return route;
+}
+
+/// The DOS route to a host path, of which only the first few directories need exist.
+Route route_to(fs::path path) {
+  Names rest;
+  for (; !is_host_directory(path) && path.has_relative_path(); path = path.parent_path()) {
+    if (path.has_filename()) rest.insert(rest.begin(), nearest_text(path.filename().string()));
+  }
+  Route route = route_to_directory(drives(), real_path(path));
+  route.names.insert(route.names.end(), rest.begin(), rest.end());
+  return route;
+}
+
+Route route_on_a_drive(std::string_view path) {
+  Route route = parse(path);
+  if (route.drive != 0) return route;
+  fs::path place = "/";
+  for (const std::string& name : route.names) {
+    const Result<fs::path> entry = find_entry(place, name);
+    place = entry ? *entry : place / to_utf8(name);
+  }
+  return route_to(place);
+}
+
+}  // namespace
+
+char current_drive() { return drives().current; }
+
+bool drive_exists(char letter) {
+  return drive_letter(letter) != 0 && !drives()[drive_letter(letter)].root.empty();
+}
+
+bool select_drive(char letter) {
+  if (!drive_exists(letter)) return false;
+  drives().current = drive_letter(letter);
+  return true;
+}
+
+Result<std::string> current_directory(char drive) {
+  if (!drive_exists(drive)) return kNoSuchDrive;
+  return spelling({drive_letter(drive), drives()[drive_letter(drive)].current});
+}
+
+Status change_directory(std::string_view path) {
+  Route route = route_on_a_drive(path);
+  for (std::string& name : route.names) name = folded_name(name);
+  const Result<std::string> directory = host_path(spelling(route));
+  if (!directory) return directory.status();
+  if (!is_host_directory(*directory)) return kNoSuchDirectory;
+  drives()[route.drive].current = std::move(route.names);
+  return {};
+}
+
+std::string full_path(std::string_view path) { return spelling(route_on_a_drive(path)); }
+
+std::string dos_path(std::string_view host) { return spelling(route_to(real_path(host))); }
+
+Result<std::string> host_path(std::string_view path) {
+  const Route route = parse(path);
+  if (route.drive != 0 && !drive_exists(route.drive)) return kNoSuchDrive;
+  if (path.find_first_of(std::string_view("*?\0", 3)) != std::string_view::npos) {
+    return Status{.code = DosError::FileNotFound};
+  }
+  const Result<fs::path> place =
+      follow(route.drive != 0 ? drives()[route.drive].root : "/", route.names);
+  if (!place) return place.status();
+  return place->string();
+}
+
+void mount_drive(char letter, std::string_view host_directory) {
+  drives()[drive_letter(letter)] = {.root = real_path(host_directory)};
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/result.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/disk.h"
+
+namespace platform {
+
+Status host_failure(int error, DosError otherwise) {
+  const auto failure = [&](DosError code) { return Status{.code = code, .host_error = error}; };
+  switch (error) {
+    case ENOENT: return failure(DosError::FileNotFound);
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG: return failure(DosError::PathNotFound);
+    case EMFILE:
+    case ENFILE: return failure(DosError::TooManyOpenFiles);
+    case ENOMEM: return failure(DosError::NotEnoughMemory);
+    case EXDEV: return failure(DosError::NotSameDrive);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return failure(DosError::WriteFault);
+    default: return failure(otherwise);
+  }
+}
+
+std::string Status::reason() const {
+  if (in_use) return "In use by another program";
+  if (host_error == ENOTUNIQ) return "Several names differ only in case or blanks";
+  if (host_error != 0) return std::strerror(host_error);
+  switch (code) {
+    case DosError::None: return "No error";
+    case DosError::FileNotFound: return "No such file";
+    case DosError::PathNotFound: return "No such directory";
+    case DosError::TooManyOpenFiles: return "Too many open files";
+    case DosError::AccessDenied: return "Access denied";
+    case DosError::InvalidHandle: return "The file is not open";
+    case DosError::NotEnoughMemory: return "Too large";
+    case DosError::InvalidDrive: return "No such drive";
+    case DosError::NotSameDrive: return "Not on the same drive";
+    case DosError::ReadFault: return "Cannot read";
+    case DosError::WriteFault: return "Cannot write";
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "platform/file_buffer.h"
+#include "tests/support/file_faults.h"
+
+namespace {
+
+using namespace platform;
+using test::Fault;
+
+class FileTest : public testing::Test {
+ protected:
+  test::Scratch scratch;
+};
+
+TEST_F(FileTest, RandomTransfersThroughASmallBufferAgreeWithAString) {
+  set_file_buffer_size(FileBuffer::kSmallest);
+  Result<File> file = File::create("model");
+  ASSERT_TRUE(file);
+  std::string model;
+  std::mt19937 random(1);
+  std::size_t offset = 0;
+  for (int step = 0; step < 5000; ++step) {
+    if (random() % 4 == 0) offset = random() % std::min<std::size_t>(model.size() + 9000, 400'000);
+    std::string bytes(1 + random() % (step % 50 == 0 ? 70'000 : 5000), static_cast<char>(step));
+    if (step % 701 == 700) {
+      model.resize(offset);
+      ASSERT_TRUE(file->truncate(offset));
+    } else if (random() % 2 == 0) {
+      model.resize(std::max(model.size(), offset + bytes.size()));
+      model.replace(offset, bytes.size(), bytes);
+      ASSERT_TRUE(file->write_at(offset, bytes));
+    } else {
+      bytes.resize(*file->read_at(offset, bytes));
+      ASSERT_TRUE(bytes == model.substr(std::min(offset, model.size()), bytes.size())) << step;
+    }
+    ASSERT_EQ(*file->size(), std::ssize(model));
+    offset += bytes.size();
+  }
+  ASSERT_TRUE(file->close());
+  EXPECT_TRUE(scratch.read("MODEL") == model);
+}
+
+TEST_F(FileTest, SharingModesHoldBetweenProcesses) {
+  struct Mode {
+    Access access;
+    Sharing sharing;
+    std::string_view shares_with;  // a mark for each of the modes, in this order
+  };
+  const std::array<Mode, 4> modes{{{Access::ReadWrite, Sharing::Compatibility, "...."},
+                                   {Access::Read, Sharing::Compatibility, ".x.x"},
+                                   {Access::ReadWrite, Sharing::DenyNone, "..xx"},
+                                   {Access::Read, Sharing::DenyNone, ".xxx"}}};
+  scratch.write("DATA", "kept");
+  for (const Mode& held : modes) {
+    const Result<File> first = File::open("DATA", held.access, held.sharing);
+    std::string found;
+    for (const Mode& tried : modes) {
+      found += static_cast<char>(test::run_in_child([&] {
+        return File::open("DATA", tried.access, tried.sharing).status().in_use ? '.' : 'x';
+      }));
+    }
+    EXPECT_EQ(found, held.shares_with);
+    EXPECT_TRUE(File::create("DATA", Sharing::DenyNone).status().in_use);
+    EXPECT_EQ(scratch.read("DATA"), "kept");
+  }
+}
+
+TEST_F(FileTest, ALockedRegionIsClosedToOthersUntilItsProcessIsKilled) {
+  scratch.write("DATA", "0123456789");
+  const auto open = [] { return std::move(*File::open("DATA", Access::ReadWrite, Sharing::DenyNone)); };
+  const int outcome = test::run_in_child([&] {
+    File holder = open();
+    EXPECT_TRUE(holder.lock(4, 2));
+    const int refusals = test::run_in_child([&] {
+      File other = open();
+      std::string bytes(4, ' ');
+      EXPECT_TRUE(other.read_at(0, bytes));
+      return other.read_at(1, bytes).status().in_use + other.write_at(5, "x").in_use +
+             other.lock(5, 5).in_use;
+    });
+    return refusals == 3 && !HasFailure() ? std::raise(SIGKILL) : 1;
+  });
+  EXPECT_EQ(outcome, test::kKilled);
+  EXPECT_TRUE(open().write_at(5, "x"));
+}
+
+TEST_F(FileTest, AFullDiskIsReportedByCommitAndLeavesTheFileAsItWas) {
+  const std::string before(10'000, 'o');
+  scratch.write("DATA", before);
+  Result<File> file = File::open("DATA", Access::ReadWrite);
+  ASSERT_TRUE(file->write_at(0, "new head"));
+  ASSERT_TRUE(file->write_at(10'000, "new tail"));
+  {
+    const test::FileFaults full(Fault::DiskFull, 1);
+    EXPECT_EQ(file->commit().code, DosError::WriteFault);
+    EXPECT_TRUE(scratch.read("DATA") == before);
+  }
+  EXPECT_TRUE(file->close());
+  EXPECT_TRUE(scratch.read("DATA") == "new head" + before.substr(8) + "new tail");
+}
+
+TEST_F(FileTest, AReplacedFileIsWholeWhateverGoesWrong) {
+  scratch.write("tool", "old");
+  std::filesystem::permissions("tool", std::filesystem::perms::owner_all);
+  for (const int nth : {1, 2}) {
+    const test::FileFaults faults(Fault::CutShort, nth);
+    EXPECT_FALSE(replace_file("TOOL", "new"));
+    EXPECT_EQ(scratch.read("tool"), "old");
+  }
+  EXPECT_TRUE(replace_file("TOOL", "new"));
+  EXPECT_EQ(*read_file("TOOL"), "new");
+  EXPECT_EQ(std::filesystem::status("tool").permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(FileTest, RefusesWhatItShould) {
+  scratch.write("DIR/DATA", "12345");
+  EXPECT_EQ(File::open("DIR\\NONE", Access::Read).status().code, DosError::FileNotFound);
+  EXPECT_EQ(File::open("NONE\\DATA", Access::Read).status().code, DosError::PathNotFound);
+  EXPECT_EQ(File::open("B:DATA", Access::Read).status().code, DosError::InvalidDrive);
+  EXPECT_EQ(File::open("DIR", Access::Read).status().code, DosError::AccessDenied);
+  EXPECT_EQ(File::create_new("dir\\data").status().code, DosError::AccessDenied);
+  EXPECT_EQ(File::open("DIR\\DATA", Access::Read)->write("x").code, DosError::AccessDenied);
+  EXPECT_EQ(read_file("DIR\\DATA", 4).status().code, DosError::NotEnoughMemory);
+  EXPECT_EQ(File().write("x").code, DosError::InvalidHandle);
+}
+
+TEST_F(FileTest, ThePrinterIsAFileOrTheSpoolerOrOffLine) {
+  const auto print = [](std::string_view device, std::string_view text) {
+    Result<File> printer = File::create(device);
+    return printer && printer->write(text) && printer->close();
+  };
+  scratch.set_variable("PATH", scratch.home());
+  EXPECT_FALSE(printer_on_line());
+  EXPECT_FALSE(print("PRN", "lost"));
+
+  scratch.write("lp", "#!/bin/sh\n/bin/cat > spooled\n");
+  std::filesystem::permissions("lp", std::filesystem::perms::owner_all);
+  EXPECT_TRUE(print("PRN", "job"));
+  EXPECT_EQ(scratch.read("spooled"), "job");
+
+  scratch.set_variable("KVPRN", scratch.home() / "paper");
+  EXPECT_TRUE(print("prn", "one "));
+  EXPECT_TRUE(print("LPT1", "two"));
+  EXPECT_EQ(scratch.read("paper"), "one two");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "platform/paths.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/code_page.h"
+#include "platform/directory.h"
+#include "platform/environment.h"
+#include "platform/file.h"
+#include "platform/names.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+
+class PathsTest : public testing::Test {
+ protected:
+  test::Scratch scratch;
+};
+
+TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
+  scratch.write("My Files/Café list.txt", "found");
+  EXPECT_EQ(*read_file("C:\\MYFILES\\CAFÉLIST.TXT"_pc), "found");
+  EXPECT_EQ(*read_file(name_in_capitals(scratch.home().string()) + "/MYFILES/CAFÉLIST.TXT"_pc.data()),
+            "found");
+  ASSERT_TRUE(File::create("myfiles/new.dat"));
+  EXPECT_TRUE(scratch.exists("My Files/NEW.DAT"));
+
+  scratch.write("twin", "small");
+  scratch.write("Twin", "mixed");
+  EXPECT_EQ(*read_file("Twin"), "mixed");
+  EXPECT_FALSE(File::create("TWIN"));
+}
+
+TEST_F(PathsTest, EachDriveHasItsOwnDirectoryAndNothingLiesAboveItsRoot) {
+  scratch.write("disk/sub/file", "on A");
+  scratch.set_variable("KVDRIVE_A", scratch.home() / "disk");
+  ASSERT_TRUE(change_directory("a:sub"));
+  EXPECT_EQ(current_drive(), 'C');
+  EXPECT_EQ(*current_directory('A'), "A:\\SUB");
+  EXPECT_EQ(*read_file("A:FILE"), "on A");
+  EXPECT_EQ(full_path("A:..\\..\\.\\X"), "A:\\X");
+  EXPECT_FALSE(host_path("A:\\...\\DISK"));
+  EXPECT_FALSE(change_directory("A:FILE"));
+  EXPECT_FALSE(select_drive('B'));
+}
+
+TEST_F(PathsTest, DirectoriesThatDosCannotSpellGetSpareLetters) {
+  const std::string start = "Мои документы " + std::string(130, 'x');
+  const std::string data(60, 'd');
+  scratch.write(start + "/here", "start");
+  scratch.write(data + "/here", "data");
+  scratch.write("日本/program", "program");
+  std::filesystem::current_path(start);
+  set_command_line({scratch.home() / "日本/program", "../" + data});
+
+  EXPECT_EQ(full_path("HERE"), "D:\\HERE");
+  EXPECT_THAT(arguments(), ElementsAre("F:\\program", "E:\\"));
+  EXPECT_EQ(*read_file("HERE") + *read_file("E:\\HERE") + *read_file("F:\\PROGRAM"),
+            "startdataprogram");
+}
+
+TEST_F(PathsTest, ArgumentsAndListsTakeHostSpellings) {
+  scratch.write(".data/My Book/VQ.DD1", "");
+  const std::string book = scratch.home() / ".data/My Book";
+  set_command_line({"./tool", book, book + "/VQ", "/LCD", "-S/tmp/keys", "C:\\X", "word"});
+  EXPECT_THAT(arguments(), ElementsAre("C:\\tool", "C:\\.DATA\\MYBOOK", "C:\\.DATA\\MYBOOK\\VQ",
+                                       "/LCD", "-S/tmp/keys", "C:\\X", "word"));
+  scratch.set_variable("KVPATH", book + ":/usr;A:\\DOS");
+  EXPECT_EQ(environment_directories("KVPATH"), "C:\\.DATA\\MYBOOK;Z:\\USR;A:\\DOS");
+}
+
+TEST_F(PathsTest, ListsByDosPatterns) {
+  for (const char* name : {"d/vq1.dat", "d/VQ12.DAT", "d/notes", "d/.hidden", "d/sub/x"}) {
+    scratch.write(name, "");
+  }
+  const auto names = [](std::string_view pattern) {
+    const auto entries = list_directory(pattern);
+    std::string all;
+    for (const DirectoryEntry& entry : *entries) all += entry.name + ' ';
+    return all;
+  };
+  EXPECT_EQ(names("D\\*.*"), ".. NOTES SUB VQ1.DAT VQ12.DAT ");
+  EXPECT_EQ(names("D\\VQ?.D*"), "VQ1.DAT ");
+  EXPECT_EQ(names("D\\VQ??.DAT"), "VQ1.DAT VQ12.DAT ");
+  EXPECT_EQ(names("D\\*S"), "NOTES ");
+  EXPECT_EQ(names("*.*"), "D ");
+  EXPECT_FALSE(list_directory("NONE\\*.*"));
+
+  const DateTime time{1995, 7, 4, 13, 30, 2};
+  ASSERT_TRUE(set_file_time("D\\NOTES", time));
+  EXPECT_EQ(directory_entry("D\\NOTES")->modified, time);
+}
+
+}  // namespace
