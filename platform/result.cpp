@@ -37,6 +37,7 @@ std::string Status::reason() const {
     case DosError::AccessDenied: return "Access denied";
     case DosError::InvalidHandle: return "The file is not open";
     case DosError::NotEnoughMemory: return "Too large";
+    case DosError::InvalidFormat: return "Not a program";
     case DosError::InvalidDrive: return "No such drive";
     case DosError::NotSameDrive: return "Not on the same drive";
     case DosError::ReadFault: return "Cannot read";
