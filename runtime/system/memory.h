@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/shared_memory.h"
+
+namespace runtime {
+
+/// From now on any allocation that fails, a container's too, ends the program with the
+/// "NOT ENOUGH MEMORY" box.
+void init_heap_module();
+
+/// Shows the message in a box on an empty screen, waits for a key, and fails the program.
+[[noreturn]] void fatal_memory_box(std::string_view message);
+
+using HeapBlock = std::unique_ptr<char[]>;
+
+HeapBlock allocate_or_die(std::size_t bytes);
+
+/// Freeing an empty block is fatal.
+void free_or_die(HeapBlock& block);
+
+/// The largest size up to `bytes` that can be allocated now.
+std::size_t largest_heap_block(std::size_t bytes);
+
+/// A block that has a far address; empty when there was no room for it.
+using DosBlock = std::optional<platform::SharedMemory>;
+
+std::size_t largest_dos_block();
+DosBlock allocate_dos_block(std::size_t bytes);
+
+/// Every program has an address space of its own here, so any block is out of a child's way.
+inline DosBlock allocate_dos_block_at_top(std::size_t bytes) { return allocate_dos_block(bytes); }
+
+inline void free_dos_block(DosBlock& block) { block.reset(); }
+
+}  // namespace runtime
