@@ -1,10 +1,17 @@
 # Where the programs and their delivered files go.
 set(TELVINOR_BIN ${PROJECT_BINARY_DIR}/bin)
 
-# telvinor_library(<name> <library>...): every source below this folder except main.cpp.
+# telvinor_library(<name> <library>...): every source below this folder except main.cpp, and
+# except those of a subfolder that has its own CMakeLists.txt.
 function(telvinor_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB sublists */CMakeLists.txt)
+  foreach(sublist ${sublists})
+    cmake_path(GET sublist PARENT_PATH subfolder)
+    file(GLOB_RECURSE foreign ${subfolder}/*.cpp)
+    list(REMOVE_ITEM sources ${foreign})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})

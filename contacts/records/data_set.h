@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "contacts/data/table.h"
+
+namespace contacts {
+
+/// Opens every data and index file in the directory, or none of them. A missing file that has a
+/// screen is created; the category list and single index files never are. Every current record
+/// starts empty.
+bool open_data_set(std::string_view data_path);
+
+/// Makes all that has been saved survive the program, data files before indexes. It costs next to
+/// nothing when nothing has changed, or while the data set is closed, and moves no index position.
+void commit_data_set();
+
+/// Commits and closes whatever is open. It is safe as the engine's fatal-error hook.
+void close_data_set();
+
+/// The open file, for work that leaves the current records alone.
+Table& table(FileId file);
+
+inline runtime::IndexFile& index_file(IndexId index) {
+  return table(definition(index).file).index_file(index);
+}
+
+}  // namespace contacts
