@@ -19,7 +19,7 @@ struct MouseAction {
 /// Only with KVMOUSE=1, because a terminal that reports its mouse no longer selects text with it.
 bool mouse_present();
 
-/// The action that is next in line, unless a key came before it. It does not wait.
+/// The next of the actions that a test or wait for a key has found, unless a key came before it.
 std::optional<MouseAction> take_mouse_action();
 
 }  // namespace platform

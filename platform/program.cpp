@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -13,11 +14,13 @@ namespace {
 
 struct ExitRoutines {
   std::vector<std::function<void()>> pending;
+  bool running = false;
 };
 
 /// A routine that fails does not keep the others from running; the first failure is kept.
 void run_exit_routines(ProgramEnd& end) {
-  auto& pending = program_state<ExitRoutines>().pending;
+  auto& [pending, running] = program_state<ExitRoutines>();
+  const bool nested = std::exchange(running, true);
   while (!pending.empty()) {
     const std::function<void()> routine = std::move(pending.back());
     pending.pop_back();
@@ -27,6 +30,7 @@ void run_exit_routines(ProgramEnd& end) {
       if (end.status == 0) end = inner;
     }
   }
+  running = nested;
 }
 
 [[noreturn]] void leave(ProgramEnd end) {
@@ -60,6 +64,8 @@ ProgramEnd run_to_end(const std::function<void()>& body) {
 void at_program_end(std::function<void()> routine) {
   program_state<ExitRoutines>().pending.push_back(std::move(routine));
 }
+
+bool program_is_ending() { return program_state<ExitRoutines>().running; }
 
 void end_program() { leave({}); }
 

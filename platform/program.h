@@ -24,6 +24,9 @@ ProgramEnd run_to_end(const std::function<void()>& body);
 /// Exit routines run once each, newest first, on every way out.
 void at_program_end(std::function<void()> routine);
 
+/// Whether the exit routines are running.
+bool program_is_ending();
+
 /// Runs the exit routines, while the callers' variables still exist, and ends with status 0.
 [[noreturn]] void end_program();
 

@@ -47,7 +47,7 @@ void recentre_mouse();
 
 bool mouse_key_waiting();
 
-/// The key of a pending click or movement.
+/// The key of the click or movement that `mouse_key_waiting` has found.
 std::optional<Key> take_mouse_key();
 
 }  // namespace runtime

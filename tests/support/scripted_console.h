@@ -87,6 +87,7 @@ class ScriptedConsole : public platform::Console {
   };
 
   void pass_time(std::int64_t milliseconds);
+  [[noreturn]] void give_up(std::string_view why);
   void play_script(platform::InputQueue& queue, int milliseconds);
   void ask_key_source(platform::InputQueue& queue);
 

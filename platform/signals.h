@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+namespace platform {
+
+/// From now on a hang-up, SIGTERM, SIGINT or SIGQUIT is only noted, to end the program at its next
+/// test or wait for a key, where its files are whole. A broken pipe or an oversized file fails the
+/// write instead of killing. A crash leaves a line on standard error.
+void watch_signals();
+
+/// Has a crash call `last_aid` first, which must be safe inside a signal handler. Null for none.
+void on_crash(void (*last_aid)());
+
+/// The signal that has asked the program to end, if one has.
+std::optional<int> ending_signal();
+
+/// Fails the program if a signal has asked for that, unless it is ending already.
+void end_if_signalled();
+
+/// While a child has the terminal, Ctrl-C and Ctrl-\ are meant for the child alone.
+void heed_interrupts(bool heeded);
+
+/// A descriptor to poll, which turns readable at each watched signal, resize or end of a child, and
+/// stays so until `clear_signal_alert`. Negative, which `poll` skips, before `watch_signals`.
+int signal_alert();
+void clear_signal_alert();
+
+}  // namespace platform

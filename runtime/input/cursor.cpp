@@ -1,0 +1,54 @@
+#include "runtime/input/cursor.h"
+
+#include <utility>
+
+#include "platform/program.h"
+#include "platform/state.h"
+
+namespace runtime {
+namespace {
+
+struct CursorModule {
+  bool started = false;
+  bool inserting = false;
+};
+
+CursorModule& cursor_module() { return platform::program_state<CursorModule>(); }
+
+}  // namespace
+
+void init_cursor_shapes() {
+  if (std::exchange(cursor_module().started, true)) return;
+  platform::at_program_end([shape = cursor_state().shape] { set_cursor_shape(shape); });
+}
+
+Cursor cursor_state() { return platform::cursor(); }
+
+void set_cursor_state(const Cursor& cursor) {
+  move_cursor(cursor.column, cursor.row);
+  set_cursor_shape(cursor.shape);
+}
+
+bool insert_mode() { return cursor_module().inserting; }
+
+void set_insert_mode(bool inserting) { cursor_module().inserting = inserting; }
+
+CursorShape editing_cursor_shape() {
+  return insert_mode() ? CursorShape::Block : CursorShape::Normal;
+}
+
+CursorShape toggle_insert_cursor() {
+  set_insert_mode(!insert_mode());
+  set_cursor_shape(editing_cursor_shape());
+  return editing_cursor_shape();
+}
+
+void clear_screen_line(int row) {
+  if (row < 1 || row > platform::screen_rows()) return;
+  move_cursor(1, row);
+  platform::clear_to_end_of_line();
+}
+
+platform::VideoMode current_video_mode() { return platform::video_mode(); }
+
+}  // namespace runtime
