@@ -23,6 +23,9 @@ HeapBlock allocate_or_die(std::size_t bytes);
 /// Freeing an empty block is fatal.
 void free_or_die(HeapBlock& block);
 
+/// Frees `old`, which may be empty, and gives a zero-terminated copy of the text.
+HeapBlock replace_heap_text(HeapBlock old, std::string_view text);
+
 /// The largest size up to `bytes` that can be allocated now.
 std::size_t largest_heap_block(std::size_t bytes);
 
