@@ -1,7 +1,21 @@
 #include "utility_runtime/start_up.h"
 
+#include "runtime/system/global_space.h"
+#include "runtime/system/handle_table.h"
+#include "runtime/system/memory.h"
+#include "utility_runtime/message_file.h"
+#include "utility_runtime/parent_block.h"
+#include "utility_runtime/text.h"
+
 namespace utility_runtime {
 
-void start_utility_library() {}
+void start_utility_library() {
+  runtime::init_heap_module();
+  runtime::init_global_space(runtime::StringForm::Counted);
+  init_parent_block_module();
+  init_text_and_dates();
+  init_error_message_file();
+  runtime::init_handle_table();
+}
 
 }  // namespace utility_runtime
