@@ -6,6 +6,7 @@
 #include "utility_runtime/message_file.h"
 #include "utility_runtime/parent_block.h"
 #include "utility_runtime/text.h"
+#include "utility_runtime/windows.h"
 
 namespace utility_runtime {
 
@@ -13,6 +14,8 @@ void start_utility_library() {
   runtime::init_heap_module();
   runtime::init_global_space(runtime::StringForm::Counted);
   init_parent_block_module();
+  init_window_unit();
+  init_help_window_unit();
   init_text_and_dates();
   init_error_message_file();
   runtime::init_handle_table();

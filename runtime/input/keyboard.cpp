@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/clock.h"
-#include "platform/environment.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/state.h"
 #include "runtime/input/mouse.h"
+#include "runtime/input/switches.h"
 
 namespace runtime {
 namespace {
@@ -37,13 +37,6 @@ void run_unless_running(const std::function<void()>& hook, bool& running) {
   } const mark{running};
   running = true;
   std::function<void()>{hook}();
-}
-
-bool has_keyboard_switch() {
-  const auto& arguments = platform::arguments();
-  return std::any_of(arguments.begin(), arguments.end(), [](std::string_view argument) {
-    return argument == "-K" || argument == "-k" || argument == "/K" || argument == "/k";
-  });
 }
 
 bool keystroke_waiting() {
@@ -81,7 +74,7 @@ InputFlags& input_flags() { return layer().flags; }
 
 void init_input_layer() {
   if (std::exchange(layer().started, true)) return;
-  input_flags().enhanced = !has_keyboard_switch();
+  input_flags().enhanced = !has_switch("K");
   recentre_mouse();
 }
 

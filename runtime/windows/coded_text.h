@@ -27,7 +27,8 @@ std::string attribute_escape(Attribute attribute);
 /// The cells that a coded text stands for. Character 0 and attribute 0 mean "keep what is there".
 std::vector<Cell> decode_text(std::string_view text, Attribute attribute);
 
-/// How many columns a coded text takes, modulo 256. Every escape counts as three bytes here.
+/// How many columns a coded text takes, modulo 256: its length, less three for every escape, plus
+/// every repeat count. The profile may have another rule.
 int coded_text_length(std::string_view text);
 
 }  // namespace runtime

@@ -122,7 +122,7 @@ struct Window : WindowLayout {
 
   Area view;                ///< the part of `area` that is shown
   std::vector<Cell> cells;  ///< row by row, `area.width` to a row
-  CursorRecord cursor{};    ///< becomes the screen's cursor whenever the window is drawn
+  Cursor cursor{area.column, area.row, CursorShape::Hidden};  ///< set when it is drawn
 
   /// Setting this directly draws and erases nothing: clear it while writing many lines, then set it
   /// and call `refresh_window`.

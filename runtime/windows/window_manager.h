@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <string_view>
 
+#include "runtime/windows/display.h"
 #include "runtime/windows/window.h"
 
 // The window stack. The screen is the background image (the fill, and every shown window below the
@@ -39,54 +37,6 @@ class OwnedWindow {
   std::weak_ptr<Window> window_;
 };
 
-/// Where the two run-time libraries' windows differ.
-struct WindowProfile {
-  /// A zero byte does not end a coded text, and FF 00 sets the attribute as FF 02 does.
-  bool counted_texts = false;
-  /// A title that cannot be centred exactly leans to the right, not to the left.
-  bool titles_lean_right = false;
-  /// What `switch_screen_lines` does. Without it the screen keeps its rows.
-  void (*switch_lines)() = nullptr;
-};
-
-/// Where a program shows one of its status fields. Column 0 means that it is not shown.
-struct PositionTriplet {
-  std::uint8_t column = 0;
-  std::uint8_t row = 0;
-  std::uint8_t option = 0;  ///< the form of the clock; for the date, 0 long and otherwise short
-
-  bool operator==(const PositionTriplet&) const = default;
-};
-
-struct StatusPositions {
-  PositionTriplet date;
-  PositionTriplet clock;
-  PositionTriplet lock_keys;
-  PositionTriplet data_set;
-};
-
-/// What other modules may read and set. The background's attribute is the root window's fill.
-struct DisplaySettings {
-  WindowProfile profile;
-  bool monochrome = false;  ///< attributes reach the screen through the mono table
-  bool snow = false;        ///< cells are copied to the screen without that translation
-  /// Off, an erased window leaves blanks in place of what lay below it.
-  bool restore_background = true;
-  char background_fill = ' ';
-  StatusPositions positions;
-};
-
-DisplaySettings& display_settings();
-
-/// Starts the module and those below it. Later calls do nothing.
-void init_window_system();
-
-/// Takes `-LCD` (monochrome) and `-CS` (snow) from the command line.
-void parse_display_switches();
-
-int screen_columns();
-int screen_rows();
-
 /// Opens a hidden window on top of the stack. Null when it is empty or larger than the screen. One
 /// that would lie wholly off the screen goes to column 1, or to row 1.
 [[nodiscard]] OwnedWindow open_window(const WindowLayout& layout);
@@ -120,12 +70,5 @@ void clear_background_image();
 
 /// Also forgets the background fill that a screen file or a menu file has set.
 void clear_screen_and_background();
-
-/// Changes between 25 rows and more, where the profile can.
-void switch_screen_lines();
-
-/// Whether the screen has, or can be switched to, the rows that a screen file or a menu file needs
-/// (1 stands for 25). If not, it says so on the screen for four seconds.
-bool require_screen_rows(int rows_needed);
 
 }  // namespace runtime

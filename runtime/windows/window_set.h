@@ -28,6 +28,11 @@ struct WindowSet {
   }
 };
 
+/// The order in which a screen file stores the status positions.
+inline constexpr std::array kScreenFilePositions{&StatusPositions::date, &StatusPositions::clock,
+                                                 &StatusPositions::lock_keys,
+                                                 &StatusPositions::data_set};
+
 enum class ScreenLoad {
   Loaded = 0,
   CannotOpen = 2,
