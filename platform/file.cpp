@@ -13,6 +13,7 @@
 #include "platform/locks.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -32,7 +33,8 @@ bool still_named(const std::string& host, const struct stat& opened) {
 }
 
 /// Opens and claims a regular file. Should it be replaced between the two, the new one is taken.
-Result<Descriptor> open_claimed(const std::string& host, int flags, Access access, Sharing sharing) {
+Result<Descriptor> open_claimed(const std::string& host, int flags, Access access,
+                                Sharing sharing) {
   flags |= (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   while (true) {
     Descriptor descriptor(::open(host.c_str(), flags, 0666));
@@ -122,6 +124,7 @@ Result<File> File::create_new(std::string_view path, Sharing sharing) {
 
 Result<std::size_t> File::read_at(std::int64_t offset, std::span<char> bytes) {
   if (!open_) return kNotOpen;
+  keep_screen_fresh();
   if (offset < 0) return host_failure(EINVAL, DosError::ReadFault);
   if (open_->buffer) return open_->buffer->read(offset, bytes);
   if (open_->is_locked(offset, bytes.size())) return kInUse;
@@ -131,6 +134,7 @@ Result<std::size_t> File::read_at(std::int64_t offset, std::span<char> bytes) {
 Status File::write_at(std::int64_t offset, std::string_view bytes) {
   if (!open_) return kNotOpen;
   if (open_->access == Access::Read) return kDenied;
+  keep_screen_fresh();
   if (offset < 0) return host_failure(EINVAL, DosError::WriteFault);
   if (open_->is_locked(offset, bytes.size())) return kInUse;
   open_->needs_sync = true;

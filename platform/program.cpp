@@ -7,7 +7,9 @@
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/signals.h"
 #include "platform/state.h"
+#include "platform/terminal.h"
 
 namespace platform {
 namespace {
@@ -38,12 +40,20 @@ void run_exit_routines(ProgramEnd& end) {
   throw ProgramEnd(std::move(end));
 }
 
+ProgramEnd run_on_terminal(const std::function<void()>& body) {
+  Terminal terminal;
+  const ConsolePlug plug(terminal);
+  ProgramEnd end = run_to_end(body);
+  forget_program_state();
+  return end;
+}
+
 }  // namespace
 
 int run_main(int argc, char** argv, const std::function<void()>& body) {
   set_command_line({argv, argv + argc});
-  const ProgramEnd end = run_to_end(body);
-  forget_program_state();
+  watch_signals();
+  const ProgramEnd end = run_on_terminal(body);
   if (end.status != 0) std::fprintf(stderr, "%s\n", to_utf8(end.reason).c_str());
   return end.status;
 }

@@ -21,12 +21,13 @@ constexpr std::array kEndingSignals{SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 /// These get a handler instead of being ignored, which a child would inherit.
-constexpr std::array kHarmlessSignals{SIGPIPE, SIGXFSZ, SIGWINCH, SIGCHLD};
+constexpr std::array kHarmlessSignals{SIGPIPE, SIGXFSZ, SIGCHLD};
 
 /// Signals belong to the process, not to one run of a program, so this is no `program_state`.
 struct Signals {
   std::atomic<int> ending = 0;
   std::atomic<bool> interrupts_heeded = true;
+  std::atomic<bool> resized = false;
   std::atomic<void (*)()> last_aid = nullptr;
   std::array<int, 2> alert_pipe{-1, -1};
   std::array<struct sigaction, NSIG> former{};
@@ -43,6 +44,11 @@ void note_ending(int signal) {
   const bool is_interrupt = signal == SIGINT || signal == SIGQUIT;
   if (is_interrupt && !signals.interrupts_heeded) return;
   signals.ending = signal;
+  raise_alert(signal);
+}
+
+void note_resize(int signal) {
+  signals.resized = true;
   raise_alert(signal);
 }
 
@@ -87,6 +93,7 @@ void watch_signals() {
   }
   for (const int signal : kCrashSignals) handle(signal, report_crash);
   for (const int signal : kHarmlessSignals) handle(signal, raise_alert);
+  handle(SIGWINCH, note_resize);
 }
 
 void on_crash(void (*last_aid)()) { signals.last_aid = last_aid; }
@@ -104,6 +111,8 @@ void end_if_signalled() {
 }
 
 void heed_interrupts(bool heeded) { signals.interrupts_heeded = heeded; }
+
+bool take_resize_signal() { return signals.resized.exchange(false); }
 
 int signal_alert() { return signals.alert_pipe[0]; }
 

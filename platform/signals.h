@@ -21,6 +21,9 @@ void end_if_signalled();
 /// While a child has the terminal, Ctrl-C and Ctrl-\ are meant for the child alone.
 void heed_interrupts(bool heeded);
 
+/// Whether the terminal has changed its size since the last call.
+bool take_resize_signal();
+
 /// A descriptor to poll, which turns readable at each watched signal, resize or end of a child, and
 /// stays so until `clear_signal_alert`. Negative, which `poll` skips, before `watch_signals`.
 int signal_alert();

@@ -1,0 +1,271 @@
+#include "platform/display.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cstdlib>
+#include <string_view>
+#include <tuple>
+
+#include "platform/code_page.h"
+#include "platform/palette.h"
+#include "platform/program.h"
+#include "platform/signals.h"
+
+namespace platform {
+namespace {
+
+/// A terminal mode that terminfo has no name for.
+struct Mode {
+  std::string_view set;
+  std::string_view reset;
+};
+
+constexpr Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
+constexpr Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
+constexpr Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};
+
+constexpr std::string_view kUnderlineCursor = "\x1B[3 q";
+constexpr std::string_view kBlockCursor = "\x1B[1 q";
+constexpr std::string_view kUsersCursor = "\x1B[0 q";
+
+/// How to put the terminal back. It is made ready beforehand, because the crash handler needs it.
+struct WayBack {
+  termios line_settings{};
+  std::string mode_resets;
+  std::string screen_resets;  ///< what `endwin` would send
+};
+
+WayBack& way_back() {
+  static WayBack way;
+  return way;
+}
+
+void send(std::string_view bytes) {
+  std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
+void restore_after_crash() {
+  send(way_back().mode_resets);
+  send(way_back().screen_resets);
+  tcsetattr(STDIN_FILENO, TCSANOW, &way_back().line_settings);
+}
+
+/// Empty when the terminal lacks it.
+std::string capability(const char* name) {
+  const char* text = tigetstr(name);
+  return text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1 ? text : "";
+}
+
+bool has_cursor_styles() { return !capability("Ss").empty(); }
+
+std::string_view terminal_name() {
+  const char* name = std::getenv("TERM");
+  return name != nullptr ? name : "";
+}
+
+/// The glyphs need UTF-8 whatever LANG says.
+void choose_utf8_locale() {
+  for (const char* name : {"C.UTF-8", "", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr &&
+        std::string_view(nl_langinfo(CODESET)) == "UTF-8") {
+      return;
+    }
+  }
+}
+
+/// A terminal that terminfo does not know, or knows as one without a cursor, is taken for an xterm.
+void start_curses() {
+  for (const std::string_view name : {terminal_name(), {"xterm-256color"}, {"xterm"}}) {
+    if (name.empty() || name == "dumb" || name == "unknown") continue;
+    if (newterm(std::string(name).c_str(), stdout, stdin) == nullptr) continue;
+    raw();
+    noecho();
+    nonl();
+    typeahead(-1);
+    return;
+  }
+  fail_program("Cannot use the terminal: no description of it is installed");
+}
+
+/// Beyond 256 the numbers are red, green and blue values, and only the first eight are colours.
+int foreground_count() { return COLORS >= 16 && COLORS <= 256 && COLOR_PAIRS >= 128 ? 16 : 8; }
+
+/// Pair 0 cannot be defined like the others, so it is the plain light grey on black.
+short pair_number(int foreground, int background) {
+  return static_cast<short>(background * foreground_count() + (foreground ^ LightGrey));
+}
+
+void define_colour_pairs() {
+  if (!has_colors()) return;
+  start_color();
+  const auto& palette = COLORS == 256 ? kFixedColours : kAnsiColours;
+  assume_default_colors(palette[LightGrey], palette[Black]);
+  for (int background = Black; background <= LightGrey; ++background) {
+    for (int foreground = Black; foreground < foreground_count(); ++foreground) {
+      const short pair = pair_number(foreground, background);
+      if (pair != 0) init_pair(pair, palette[foreground], palette[background]);
+    }
+  }
+}
+
+cchar_t curses_cell(Cell cell) {
+  const int foreground = cell.attribute & 0x0F;
+  const int background = cell.attribute >> 4 & 0x07;
+  attr_t style = (cell.attribute & kBlink) != 0 ? A_BLINK : A_NORMAL;
+  if (foreground >= foreground_count()) style |= A_BOLD;
+  short pair = 0;
+  if (has_colors()) {
+    pair = pair_number(foreground % foreground_count(), background);
+  } else if (background > foreground % 8 || background == LightGrey) {
+    style |= A_REVERSE;
+  }
+  const std::array<wchar_t, 2> glyph{static_cast<wchar_t>(kGlyphs[cell.character])};
+  cchar_t result{};
+  setcchar(&result, glyph.data(), style, pair, nullptr);
+  return result;
+}
+
+struct Size {
+  int columns;
+  int rows;
+};
+
+/// A terminal that does not know its size, as on a serial line, is trusted to be large enough.
+Size terminal_size(int rows_needed) {
+  winsize size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+  if (size.ws_col == 0 || size.ws_row == 0) return {kScreenColumns, rows_needed};
+  return {size.ws_col, size.ws_row};
+}
+
+void ask_to_grow(int rows_needed) {
+  const Size size = terminal_size(rows_needed);
+  send("\x1B[8;" + std::to_string(std::max(size.rows, rows_needed)) + ";" +
+       std::to_string(std::max(size.columns, kScreenColumns)) + "t");
+}
+
+}  // namespace
+
+Display::Display() : dialect_(dialect_of(terminal_name())) {
+  WayBack& way = way_back() = {};
+  tcgetattr(STDIN_FILENO, &way.line_settings);
+  choose_utf8_locale();
+  start_curses();
+  define_colour_pairs();
+
+  const auto use = [&](Mode mode) {
+    mode_settings_ += mode.set;
+    way.mode_resets += mode.reset;
+  };
+  if (mouse_present()) use(kMouseReports);
+  if (terminal_name().starts_with("xterm")) {
+    use(kAltSendsEscape);
+    use(kReportCtrlEnter);
+  }
+  if (has_cursor_styles()) way.mode_resets += kUsersCursor;
+  way.screen_resets = "\x1B[m" + capability("cnorm") + capability("rmcup") + "\r\n";
+  resume();
+}
+
+Display::~Display() { suspend(); }
+
+void Display::show(std::span<const Cell> cells, Cursor cursor) {
+  resume();
+  rows_needed_ = static_cast<int>(cells.size()) / kScreenColumns;
+  follow_terminal_size();
+  if (LINES < rows_needed_ || COLS < kScreenColumns) {
+    if (rows_asked_for_ != rows_needed_) ask_to_grow(rows_needed_);
+    rows_asked_for_ = rows_needed_;
+    draw_notice();
+    cursor = {.shape = CursorShape::Hidden};
+  } else {
+    draw_cells(cells);
+  }
+  if (cursor.shape == CursorShape::Hidden) shape_cursor(cursor.shape);
+  wmove(stdscr, cursor.row - 1, cursor.column - 1);
+  wrefresh(stdscr);
+  shape_cursor(cursor.shape);
+}
+
+bool Display::is_too_small() const {
+  const Size size = terminal_size(rows_needed_);
+  return size.columns < kScreenColumns || size.rows < rows_needed_;
+}
+
+void Display::ring_bell() {
+  if (!suspended_) beep();
+}
+
+void Display::suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  send(way_back().mode_resets);
+  endwin();
+  on_crash(nullptr);
+}
+
+void Display::resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  on_crash(restore_after_crash);
+  wrefresh(stdscr);
+  send(mode_settings_);
+  cursor_shape_.reset();
+}
+
+void Display::distrust() {
+  clearok(curscr, TRUE);
+  drawn_.clear();
+}
+
+void Display::follow_terminal_size() {
+  const Size size = terminal_size(rows_needed_);
+  const bool differs = size.rows != LINES || size.columns != COLS;
+  if (differs) resize_term(size.rows, size.columns);
+  if (take_resize_signal() || differs) distrust();
+}
+
+void Display::draw_cells(std::span<const Cell> cells) {
+  const bool afresh = drawn_.size() != cells.size();
+  if (afresh) werase(stdscr);
+  for (int row = 0; row < rows_needed_; ++row) {
+    const std::span<const Cell> line = cells.subspan(row * kScreenColumns, kScreenColumns);
+    if (!afresh && std::equal(line.begin(), line.end(), &drawn_[row * kScreenColumns])) continue;
+    std::array<cchar_t, kScreenColumns> converted{};
+    std::transform(line.begin(), line.end(), converted.begin(), curses_cell);
+    mvwadd_wchnstr(stdscr, row, 0, converted.data(), kScreenColumns);
+  }
+  drawn_.assign(cells.begin(), cells.end());
+}
+
+void Display::draw_notice() {
+  drawn_.clear();
+  werase(stdscr);
+  mvwprintw(stdscr, 0, 0,
+            "This terminal is too small: %d by %d.\n"
+            "Please enlarge it to %d by %d,\n"
+            "or press Ctrl-C to leave.",
+            COLS, LINES, kScreenColumns, rows_needed_);
+}
+
+void Display::shape_cursor(CursorShape shape) {
+  if (cursor_shape_ == shape) return;
+  cursor_shape_ = shape;
+  if (shape == CursorShape::Hidden) {
+    curs_set(0);
+    return;
+  }
+  const bool is_block = shape == CursorShape::Block;
+  if (!is_block || has_cursor_styles() || curs_set(2) == ERR) curs_set(1);
+  if (has_cursor_styles()) send(is_block ? kBlockCursor : kUnderlineCursor);
+}
+
+}  // namespace platform

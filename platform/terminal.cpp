@@ -1,0 +1,99 @@
+#include "platform/terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "platform/program.h"
+#include "platform/signals.h"
+
+namespace platform {
+namespace {
+
+/// How long the rest of a sequence may take. After a lone Esc this is what the user waits.
+constexpr int kEscapePatienceMs = 25;
+constexpr int kSequencePatienceMs = 150;
+
+/// A work loop may test for a key as often as it likes; the host is asked only this often.
+constexpr int kLookIntervalMs = 10;
+
+bool is_ctrl_c(const InputEvent& event) {
+  const auto* key = std::get_if<Keystroke>(&event);
+  return key != nullptr && key->character == '\x03';
+}
+
+}  // namespace
+
+Terminal::Terminal() : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {}
+
+void Terminal::show(std::span<const Cell> cells, Cursor cursor) {
+  if (present_) display().show(cells, cursor);
+}
+
+void Terminal::ring_bell() {
+  if (present_) display().ring_bell();
+}
+
+void Terminal::collect_input(InputQueue& queue) {
+  if (present_ && monotonic_ms() - last_look_ms_ >= kLookIntervalMs) read_input(queue, 0);
+}
+
+void Terminal::await_input(InputQueue& queue, Wait wait, int milliseconds) {
+  const bool nobody_is_there = !present_ || (ending_signal() && program_is_ending());
+  if (nobody_is_there) return HostConsole::await_input(queue, wait, milliseconds);
+  read_input(queue, milliseconds);
+}
+
+void Terminal::hand_over() {
+  if (display_) display_->suspend();
+}
+
+void Terminal::distrust_display() {
+  if (display_) display_->distrust();
+}
+
+Display& Terminal::display() {
+  if (!display_) decoder_.emplace(display_.emplace().dialect());
+  display_->resume();
+  return *display_;
+}
+
+bool Terminal::read_bytes(InputQueue& queue, int milliseconds) {
+  std::array<pollfd, 2> watched{{{STDIN_FILENO, POLLIN}, {signal_alert(), POLLIN}}};
+  if (poll(watched.data(), watched.size(), milliseconds) <= 0) return false;
+  if (watched[1].revents != 0) clear_signal_alert();
+  if (watched[0].revents == 0) return false;
+
+  std::array<char, 4096> bytes{};
+  const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+  if (count <= 0) {
+    present_ = count < 0 && (errno == EINTR || errno == EAGAIN);
+    return false;
+  }
+  decoder_->feed({bytes.data(), static_cast<std::size_t>(count)}, queue);
+  return true;
+}
+
+void Terminal::read_input(InputQueue& queue, int milliseconds) {
+  const Display& shown = display();
+  InputQueue arrived;
+  for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
+    const bool is_lone_escape = decoder_->unfinished().size() == 1;
+    more = read_bytes(arrived, is_lone_escape ? kEscapePatienceMs : kSequencePatienceMs);
+  }
+  decoder_->finish(arrived);
+  last_look_ms_ = monotonic_ms();
+  if (arrived.empty()) return;
+
+  // Keys typed at the notice would change what the user cannot see.
+  if (!shown.is_too_small()) {
+    queue.insert(queue.end(), arrived.begin(), arrived.end());
+  } else if (std::any_of(arrived.begin(), arrived.end(), is_ctrl_c) && !program_is_ending()) {
+    fail_program("Cannot show the screen: the terminal is too small");
+  }
+}
+
+}  // namespace platform
