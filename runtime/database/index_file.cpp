@@ -1,0 +1,71 @@
+#include "runtime/database/index_file.h"
+
+#include "runtime/database/data_file.h"
+#include "runtime/database/file_handle.h"
+#include "runtime/database/io_error.h"
+#include "runtime/database/page_cache.h"
+
+namespace runtime {
+namespace {
+
+void reset_descriptor(IndexFile& index, std::size_t key_length, Duplicates duplicates) {
+  drop_index_pages(index);
+  index.duplicates = duplicates;
+  index.key_length = key_length;
+  index.key_form = engine().key_form;
+  index.path = {};
+  index.cache = allocate_page_cache();
+}
+
+void check_key_length(const IndexFile& index) {
+  if (index.key_length > kMaxKeyLength) report_io_error(index, kStatusRecord, IoResult::KeyTooLong);
+}
+
+}  // namespace
+
+IndexFile::~IndexFile() { drop_index_pages(*this); }
+
+void create_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
+                       Duplicates duplicates) {
+  reset_descriptor(index, key_length, duplicates);
+  const platform::Status created =
+      create_handle(index, name, page_size(key_length), Existing::Replace);
+  if (!created) report_io_error(index, kStatusRecord, created);
+  check_key_length(index);
+  init_header(index);
+}
+
+platform::Status open_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
+                                 Duplicates duplicates) {
+  reset_descriptor(index, key_length, duplicates);
+  const platform::Status opened = open_handle(index, name, page_size(key_length));
+  if (!opened) return opened;
+  check_key_length(index);
+  load_header(index, IoResult::PageSizeDiffers);
+  return opened;
+}
+
+void flush_index_file(IndexFile& index) {
+  if (!index.is_open()) return;
+  write_back_index_pages(index);
+  flush_data_file(index);
+}
+
+void close_index_file(IndexFile& index) {
+  if (!index.is_open()) return;
+  write_back_index_pages(index);
+  drop_index_pages(index);
+  close_data_file(index);
+}
+
+void erase_index_file(IndexFile& index) {
+  drop_index_pages(index);
+  erase_data_file(index);
+}
+
+std::string_view cut_key(const IndexFile& index, std::string_view key) {
+  key = key.substr(0, index.key_length);
+  return index.key_form == KeyForm::Counted ? key : key.substr(0, key.find('\0'));
+}
+
+}  // namespace runtime
