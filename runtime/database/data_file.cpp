@@ -98,7 +98,7 @@ bool pop_free_chain(DataFile& file) {
 }  // namespace
 
 std::int32_t record_status(std::span<const char> record) {
-  return ByteReader({record.data(), record.size()}).i32();
+  return ByteReader(std::string_view(record.data(), record.size())).i32();
 }
 
 void set_record_status(std::span<char> record, std::int32_t status) {
@@ -147,7 +147,7 @@ void init_header(DataFile& file) {
 void read_status(DataFile& file) {
   const std::span<char> buffer = header_buffer(file);
   read_record(file, kStatusRecord, buffer);
-  ByteReader reader({buffer.data(), buffer.size()});
+  ByteReader reader(std::string_view(buffer.data(), buffer.size()));
   for (const auto field : kStatusFields) file.status.*field = reader.i32();
   file.stored_status = file.status;
 }

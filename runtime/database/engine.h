@@ -80,6 +80,9 @@ inline Engine& engine() { return platform::program_state<Engine>(); }
 /// Starts the application library's engine and the modules beneath it. Later calls do nothing.
 void init_isam_engine();
 
+/// Starts the engine alone, with the limits and texts of another library.
+void start_engine(const EngineProfile& profile);
+
 void clear_io_error();
 
 /// In the words of the library that started the engine.

@@ -8,8 +8,8 @@
 
 namespace runtime {
 
-/// These start the descriptor afresh, and leave their outcome in the ok flag too. A failure is not
-/// reported; that of an open is left in the result code.
+/// These start the descriptor afresh. A failure is returned, not reported; that of an open is also
+/// left in the result code.
 platform::Status create_handle(DataFile& file, std::string_view name, std::size_t record_length,
                                Existing existing);
 platform::Status open_handle(DataFile& file, std::string_view name, std::size_t record_length);

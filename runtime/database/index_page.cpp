@@ -31,7 +31,7 @@ IndexItem make_item(const IndexFile& index, RecordNumber record, std::string_vie
 }
 
 RecordNumber IndexPage::number_at(std::size_t offset) const {
-  return ByteReader({image_.data(), image_.size()}, offset).i32();
+  return ByteReader(std::string_view(image_.data(), image_.size()), offset).i32();
 }
 
 std::size_t IndexPage::child_offset(int item) const {

@@ -35,6 +35,9 @@ inline ErrorDetails& error_details() { return platform::program_state<ErrorDetai
 /// Reports a page that cannot be right, as a read error that is never a lock conflict.
 [[noreturn]] void report_damage(const IndexFile& index, RecordNumber page);
 
+/// The current result code in decimal.
+std::string result_code_text();
+
 /// Replaces the log with the current result code. It fails quietly.
 void write_error_log(std::string_view name, RecordNumber number);
 
