@@ -1,0 +1,317 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "tests/support/database_fixture.h"
+
+namespace {
+
+using namespace runtime;
+using test::numbered_key;
+
+constexpr std::size_t kRootField = 8;
+
+struct Shape {
+  std::size_t key_length;
+  Duplicates duplicates;
+  bool shared;
+};
+
+/// An index beside a `std::set`, which every call must agree with.
+class IndexModelTest : public test::DatabaseTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  using Entry = std::pair<std::string, RecordNumber>;
+  using Model = std::set<Entry>;
+
+  bool unique() const { return GetParam().duplicates == Duplicates::Refused; }
+  int below(int limit) { return static_cast<int>(random() % limit); }
+
+  /// Keys of every length, some too long; few enough to recur where duplicates are allowed.
+  std::string random_key() {
+    const std::size_t length = GetParam().key_length;
+    std::string key(below(4) == 0 ? below(length + 3) : length, 'k');
+    for (std::size_t i = key.size() - std::min<std::size_t>(key.size(), 2); i < key.size(); ++i) {
+      key[i] = static_cast<char>(unique() ? 1 + below(255) : 120 + below(16));
+    }
+    return key;
+  }
+
+  std::string cut(const std::string& key) const { return key.substr(0, GetParam().key_length); }
+
+  Model::iterator held(const std::string& key, RecordNumber record) {
+    if (!unique()) return model.find({cut(key), record});
+    const auto found = model.lower_bound({cut(key), 0});
+    return found != model.end() && found->first == cut(key) ? found : model.end();
+  }
+
+  void add() {
+    const std::string key = random_key();
+    const RecordNumber record = 1 + below(300);
+    const bool is_new = held(key, record) == model.end();
+    ASSERT_EQ(add_key_retry(index, record, key), is_new);
+    if (is_new) model.insert({cut(key), record});
+    position = model.end();
+  }
+
+  void remove() {
+    Entry entry{random_key(), 1 + below(300)};
+    if (const auto near = model.lower_bound(entry); near != model.end() && below(8) > 0) {
+      entry = *near;
+    } else if (!model.empty() && below(2) == 0) {
+      entry = *model.begin();
+    }
+    const auto doomed = held(entry.first, entry.second);
+    RecordNumber record = unique() ? 0 : entry.second;
+    ASSERT_EQ(delete_key_retry(index, record, entry.first), doomed != model.end());
+    if (doomed != model.end()) {
+      ASSERT_EQ(record, doomed->second);
+      model.erase(doomed);
+    }
+    position = model.end();
+  }
+
+  void expect_position(bool ok, const Entry& got) {
+    ASSERT_EQ(ok, position != model.end());
+    ASSERT_EQ(engine().ok, ok);
+    if (ok) {
+      ASSERT_EQ(got, *position);
+    }
+  }
+
+  void search() {
+    Entry got{random_key(), 0};
+    position = model.lower_bound({cut(got.first), 0});
+    expect_position(search_key_retry(index, got.second, got.first), got);
+  }
+
+  void find() {
+    Entry got{random_key(), 0};
+    position = model.lower_bound({cut(got.first), 0});
+    const bool present = position != model.end() && position->first == cut(got.first);
+    ASSERT_EQ(find_key_exact_retry(index, got.second, got.first), present);
+    if (!present && unique()) {
+      position = position == model.begin() ? model.end() : std::prev(position);
+    } else if (position != model.end()) {
+      ASSERT_EQ(got, *position);
+    }
+  }
+
+  void step(bool forward) {
+    Entry got;
+    if (forward) {
+      position = position == model.end() ? model.begin() : std::next(position);
+      expect_position(next_key_retry(index, got.second, got.first), got);
+    } else {
+      position = position == model.begin() ? model.end() : std::prev(position);
+      expect_position(previous_key_retry(index, got.second, got.first), got);
+    }
+    deepest = std::max(deepest, index.path.depth);
+  }
+
+  void wander() {
+    below(2) == 0 ? search() : find();
+    for (int steps = below(6); steps > 0; --steps) step(below(2) == 0);
+  }
+
+  /// Returns the keys below a page of the closed file, whose pages must all be half full.
+  std::size_t count_keys(const std::string& bytes, RecordNumber page, bool is_root) {
+    if (page == 0) return 0;
+    ByteReader reader(bytes, page * index.record_length);
+    std::size_t keys = reader.u8();
+    EXPECT_GE(keys, is_root ? 1U : 18U);
+    const std::size_t items = keys;
+    keys += count_keys(bytes, reader.i32(), false);
+    for (std::size_t i = 0; i < items; ++i) {
+      reader.skip(4);
+      keys += count_keys(bytes, reader.i32(), false);
+      reader.skip(index.key_length + 1);
+    }
+    return keys;
+  }
+
+  void reopen_and_walk() {
+    close_index_file_retry(index);
+    EXPECT_EQ(count_keys(scratch.read("A.K1"), number_at("A.K1", kRootField), true), model.size());
+    engine().shared_mode = GetParam().shared;
+    ASSERT_TRUE(open_index_file_retry(index, "A.K1", GetParam().key_length, GetParam().duplicates));
+    position = model.end();
+    for (const bool forward : {true, false}) {
+      for (std::size_t i = 0; i <= model.size() && !HasFailure(); ++i) step(forward);
+    }
+  }
+
+  void change_size_to(std::size_t size) {
+    const bool growing = size > model.size();
+    for (int round = 1; model.size() != size && !HasFailure(); ++round) {
+      (below(6) > 0) == growing ? add() : remove();
+      if (round % 4 == 0) wander();
+    }
+    reopen_and_walk();
+  }
+
+  IndexFile index;
+  Model model;
+  Model::iterator position = model.end();
+  std::mt19937 random{1995};
+  int deepest = 0;
+};
+
+TEST_P(IndexModelTest, AgreesWithASetWhileGrowingAndShrinking) {
+  create_index_file_retry(index, "A.K1", GetParam().key_length, GetParam().duplicates);
+  reopen_and_walk();
+  const bool few_keys_exist = unique() && GetParam().key_length == 1;
+  const std::size_t most = few_keys_exist ? 180 : 1500;
+  for (const std::size_t size : {most, most / 3, most, std::size_t{0}}) change_size_to(size);
+
+  EXPECT_EQ(deepest, few_keys_exist ? 2 : 3);
+  EXPECT_EQ(index.status.root_page, 0);
+  EXPECT_EQ(index.status.deleted_count, index.record_count - 1) << "every page is free again";
+  EXPECT_LE(index.record_count, static_cast<int>(most) / 18 + 2) << "free pages were reused";
+}
+
+std::vector<Shape> all_shapes() {
+  std::vector<Shape> shapes;
+  for (const std::size_t length : {1, 8, 41}) {
+    for (const Duplicates duplicates : {Duplicates::Refused, Duplicates::Allowed}) {
+      for (const bool shared : {false, true}) shapes.push_back({length, duplicates, shared});
+    }
+  }
+  return shapes;
+}
+
+std::string shape_name(const ::testing::TestParamInfo<Shape>& shape) {
+  return "Length" + std::to_string(shape.param.key_length) +
+         (shape.param.duplicates == Duplicates::Allowed ? "Duplicates" : "Unique") +
+         (shape.param.shared ? "Shared" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IndexModelTest, ::testing::ValuesIn(all_shapes()), shape_name);
+
+class IndexTest : public test::DatabaseTest {
+ protected:
+  // The indexes of `make_index`.
+  static constexpr std::size_t kItemSize = 14;
+  static constexpr std::size_t kPageSize = 509;
+
+  static std::size_t item_at(int page, int item) {
+    return page * kPageSize + 5 + (item - 1) * kItemSize;
+  }
+  static std::size_t child_at(int page, int item) {
+    return item == 0 ? page * kPageSize + 1 : item_at(page, item) + 4;
+  }
+
+  static void walk(bool forward) {
+    IndexFile index;
+    ASSERT_TRUE(open_index_file_retry(index, "A.K1", 5, Duplicates::Refused));
+    RecordNumber record = 0;
+    std::string key;
+    while ((forward ? next_key_retry : previous_key_retry)(index, record, key)) {
+    }
+  }
+};
+
+TEST_F(IndexTest, The37thKeySplitsThePageUnderANewRoot) {
+  make_index("A.K1", 37);
+  const auto head = [](int count, int left, int record, int right) {
+    ByteWriter page;
+    page.u8(count).i32(left).i32(record).i32(right).terminated_text(numbered_key(record), 6);
+    return page.written();
+  };
+  const std::string bytes = scratch.read("A.K1");
+  ASSERT_EQ(bytes.size(), 4 * kPageSize);
+  EXPECT_EQ(bytes.substr(0, kPageSize),
+            ByteWriter().i32(-1).i32(0).i32(3).i32(4).i32(kPageSize).zeros(489).written());
+  EXPECT_EQ(bytes.substr(1 * kPageSize, 19), head(18, 0, 1, 0));
+  EXPECT_EQ(bytes.substr(2 * kPageSize, 19), head(18, 0, 20, 0));
+  EXPECT_EQ(bytes.substr(3 * kPageSize, 19), head(1, 1, 19, 2));
+}
+
+TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {
+  std::array<IndexFile, 6> indexes;
+  for (int i = 0; i < 6; ++i) {
+    create_index_file_retry(indexes[i], "A.K" + std::to_string(i), 6 + i, Duplicates::Refused);
+  }
+  for (int n = 0; n < 600; ++n) add_key_retry(indexes[n % 6], n + 1, numbered_key(n));
+  erase_index_file_retry(indexes[5]);
+  EXPECT_FALSE(scratch.exists("A.K5"));
+
+  for (int n = 0; n < 600; ++n) {
+    if (n % 6 == 5) continue;
+    RecordNumber record = 0;
+    std::string key;
+    ASSERT_TRUE(next_key_retry(indexes[n % 6], record, key));
+    ASSERT_EQ(key, numbered_key(n));
+  }
+}
+
+TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
+  // Pages 1 and 2 are the leaves, and 3 is the root.
+  const auto chain_pages = [&](int levels, int items) {
+    std::string pages = scratch.read("A.K1").substr(0, kPageSize);
+    for (int page = 1; page <= levels; ++page) {
+      const int child = page < levels ? page + 1 : 0;
+      ByteWriter bytes;
+      bytes.u8(items).i32(child);
+      for (int item = 0; item < 36; ++item) bytes.i32(1).i32(child).terminated_text("A", 6);
+      pages += bytes.written();
+    }
+    scratch.write("A.K1", pages);
+    patch_number("A.K1", kRootField, 1);
+  };
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"37 items", [&] { patch("A.K1", kPageSize, "\x25"); }},
+      {"an empty leaf", [&] { patch_number("A.K1", kPageSize, 0); }},
+      {"a root beyond the file", [&] { patch_number("A.K1", kRootField, 4); }},
+      {"a negative child", [&] { patch_number("A.K1", child_at(3, 1), -5); }},
+      {"a cycle", [&] { patch_number("A.K1", child_at(2, 7), 3); }},
+      {"a key without its end", [&] { patch("A.K1", item_at(1, 2) + 8, "xxxxxx"); }},
+      {"17 levels", [&] { chain_pages(17, 1); }},
+      {"pages that share their children", [&] { chain_pages(12, 36); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    for (const int mode : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));
+      platform::forget_program_state();
+      make_index("A.K1", 37);
+      damage();
+      engine().shared_mode = mode >= 2;
+      EXPECT_THAT(expect_fatal(IoResult::ReadError, [mode] { walk(mode % 2 == 0); }),
+                  ::testing::HasSubstr("damaged"));
+    }
+  }
+}
+
+TEST_F(IndexTest, ChangingARandomlyDamagedIndexNeverOverrunsOrHangs) {
+  make_index("A.K1", 120);
+  const std::string sound = scratch.read("A.K1");
+  set_key_source([] { return Key::Space; });
+  std::mt19937 random(7);
+  int fatal_runs = 0;
+  for (int run = 0; run < 200; ++run) {
+    platform::forget_program_state();
+    scratch.write("A.K1", sound);
+    for (int hit = 0; hit < 2; ++hit) {
+      const int page = 1 + random() % 7;
+      const std::size_t places[] = {page * kPageSize, child_at(page, random() % 7), 0, kRootField};
+      patch("A.K1", places[random() % 4], std::string(1, random() % (hit == 0 ? 8 : 38)));
+    }
+    const platform::ProgramEnd end = platform::run_to_end([&] {
+      IndexFile index;
+      ASSERT_TRUE(open_index_file_retry(index, "A.K1", 5, Duplicates::Refused));
+      for (int i = 0; i < 200; ++i) {
+        RecordNumber record = 1;
+        const std::string key = numbered_key(random() % 160);
+        run % 2 == 0 ? add_key_retry(index, record, key) : delete_key_retry(index, record, key);
+      }
+    });
+    if (end.status == 0) continue;
+    ++fatal_runs;
+    ASSERT_THAT(end.reason, ::testing::HasSubstr("damaged"));
+  }
+  EXPECT_GT(fatal_runs, 20);
+}
+
+}  // namespace
