@@ -3,6 +3,7 @@
 #include "runtime/system/global_space.h"
 #include "runtime/system/handle_table.h"
 #include "runtime/system/memory.h"
+#include "utility_runtime/database.h"
 #include "utility_runtime/message_file.h"
 #include "utility_runtime/parent_block.h"
 #include "utility_runtime/text.h"
@@ -17,6 +18,7 @@ void start_utility_library() {
   init_window_unit();
   init_help_window_unit();
   init_text_and_dates();
+  init_isam_engine();
   init_error_message_file();
   runtime::init_handle_table();
 }
