@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tools/message_file.h"
 #include "tools/screen_file.h"
 
 namespace tools {
@@ -15,6 +16,7 @@ struct Format {
 constexpr std::array kFormats{
     Format{".KVW", compile_screen_file},
     Format{".KVH", compile_screen_file},
+    Format{".FIL", compile_message_file},
 };
 
 constexpr std::string_view kSourceExtension = ".txt";
