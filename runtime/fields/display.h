@@ -22,6 +22,14 @@ struct FieldView {
   Window* window = nullptr;  ///< null for the screen
 };
 
+struct ScreenPlace {
+  int column;
+  int row;
+};
+
+/// Where on the screen a field begins.
+ScreenPlace screen_place(const FieldView& view);
+
 /// The value as it shows: `count` characters (0 for all) from the 1-based `first_column`.
 /// Placeholders beyond the end of a short text are blank. A number that is not in the exact form
 /// of its picture gives "ERR" and a beep.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/fields/display.h"
+#include "runtime/fields/exit_keys.h"
 #include "runtime/input/key.h"
 
 namespace runtime {
@@ -36,5 +37,8 @@ FieldEditor& field_editor();
 /// wider than the view scrolls. Esc keeps what was typed into a text and makes a number 0; the
 /// caller decides from `field_editor().last_key` what to do with it.
 bool get_field(std::string& value, const FieldView& view);
+
+/// The error tone of the field editor and the memo editor.
+void sound_refused_key();
 
 }  // namespace runtime

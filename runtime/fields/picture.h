@@ -79,4 +79,16 @@ constexpr bool picture_is_hidden(std::string_view picture) {
   return picture.find('B') != std::string_view::npos;
 }
 
+constexpr bool picture_blanks_zero(std::string_view picture) {
+  return picture.find('Z') != std::string_view::npos;
+}
+
+/// Between a stored text and the same with its picture's literals. Placeholders beyond the end of a
+/// short value are blank.
+std::string merge_with_picture(std::string_view value, std::string_view expanded);
+std::string strip_literals(std::string_view text, std::string_view expanded);
+
+/// A number in its stored form.
+std::string number_in_picture(double number, std::string_view expanded);
+
 }  // namespace runtime

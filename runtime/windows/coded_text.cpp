@@ -20,6 +20,16 @@ std::string attribute_escape(Attribute attribute) {
   return {kEscape, kAttributeCode, static_cast<char>(attribute)};
 }
 
+std::string escape_text(std::string_view data) {
+  std::string text;
+  for (const char character : data) {
+    // As a repeat of one, since a shorter escape would not count at the end of the text.
+    if (character == kEscape) text += {kEscape, kRepeatCode, '\x01'};
+    text += character == '\0' ? ' ' : character;
+  }
+  return text;
+}
+
 std::vector<Cell> decode_text(std::string_view text, Attribute attribute) {
   text = up_to_its_end(text);
   std::vector<Cell> cells;

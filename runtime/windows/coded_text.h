@@ -24,6 +24,9 @@ inline constexpr char kAttributeCode = '\x02';
 /// The escape that changes the attribute.
 std::string attribute_escape(Attribute attribute);
 
+/// The coded text that shows any data just as it is, one cell to a byte. A zero shows as a blank.
+std::string escape_text(std::string_view data);
+
 /// The cells that a coded text stands for. Character 0 and attribute 0 mean "keep what is there".
 std::vector<Cell> decode_text(std::string_view text, Attribute attribute);
 
