@@ -37,18 +37,16 @@ Picture read_picture(Source& source) {
   return picture;
 }
 
-/// The horizontal stroke of a border line is the box character that it holds most of.
-char stroke_of(std::string_view line) {
-  char stroke = line.front();
-  const auto share = [&](char c) { return c < U'░'_pc ? 0 : std::count(line.begin(), line.end(), c); };
-  for (const char character : line) {
-    if (share(character) > share(stroke)) stroke = character;
-  }
-  return stroke;
-}
-
 std::string_view between_corners(const Line& line) {
   return std::string_view(line.text).substr(1, line.text.size() - 2);
+}
+
+/// The character that a top line or a bottom line is drawn with.
+char stroke_of(const Line& line) {
+  const std::string_view edge = between_corners(line);
+  const std::size_t place = edge.find_first_of("─═▀▄█░▒▓"_pc);
+  if (place == std::string_view::npos) line.fail("this line needs at least one horizontal stroke");
+  return edge[place];
 }
 
 /// Whatever interrupts the stroke is the title: at the left, at the right, or else centred.
@@ -69,9 +67,8 @@ void read_frame(const Picture& picture, WindowLayout& layout) {
   const Line& top = picture.front();
   const Line& bottom = picture.back();
   Frame& frame = layout.frame;
-  frame = Frame(std::string{stroke_of(between_corners(top)), top.text.back(),
-                            picture[1].text.back(), bottom.text.back(),
-                            stroke_of(between_corners(bottom)), bottom.text.front(),
+  frame = Frame(std::string{stroke_of(top), top.text.back(), picture[1].text.back(),
+                            bottom.text.back(), stroke_of(bottom), bottom.text.front(),
                             picture[1].text.front(), top.text.front()});
   for (std::size_t row = 2; row + 1 < picture.size(); ++row) {
     if (picture[row].text.front() != frame.left || picture[row].text.back() != frame.right) {

@@ -118,7 +118,7 @@ bool must_edit_again(const FieldText& text, Key last_key) {
 std::string edit_value(OpenField& field, std::string_view value) {
   FieldEditor& editor = field_editor();
   if (editor.resume_position <= static_cast<int>(value.size())) {
-    for (int i = 1; i < editor.resume_position; ++i) move_cursor(field.text, Step::Right);
+    for (int i = 1; i < editor.resume_position; ++i) move_cursor(field.text, Sideways::Right);
   }
 
   editor.last_key = Key::None;

@@ -32,7 +32,7 @@ int first_decimal(const FieldText& field) {
 // Moving
 
 /// The nearest input position in that direction, or -1.
-int next_position(const FieldText& field, Step step) {
+int next_position(const FieldText& field, Sideways step) {
   const int stride = static_cast<int>(step);
   for (int i = field.position + stride; i >= 0 && i < field.length(); i += stride) {
     if (is_placeholder(field.picture[i])) return i;
@@ -40,7 +40,7 @@ int next_position(const FieldText& field, Step step) {
   return -1;
 }
 
-bool at_last_position(const FieldText& field) { return next_position(field, Step::Right) < 0; }
+bool at_last_position(const FieldText& field) { return next_position(field, Sideways::Right) < 0; }
 
 void scroll_field(FieldText& field) {
   field.first_shown =
@@ -48,7 +48,7 @@ void scroll_field(FieldText& field) {
 }
 
 template <class Condition>
-void move_while(FieldText& field, Step step, Condition condition) {
+void move_while(FieldText& field, Sideways step, Condition condition) {
   while (condition() && move_cursor(field, step)) {
   }
 }
@@ -56,43 +56,44 @@ void move_while(FieldText& field, Step step, Condition condition) {
 void move_home(FieldText& field) {
   field.position = 0;
   field.first_shown = 0;
-  if (!on_placeholder(field)) move_cursor(field, Step::Right);
+  if (!on_placeholder(field)) move_cursor(field, Sideways::Right);
 }
 
 /// Goes just behind the text; from there on to the last position, and from there back.
 void move_to_end(FieldText& field) {
   const bool was_behind_text = blank_from_cursor(field);
-  move_cursor(field, Step::Right);
+  move_cursor(field, Sideways::Right);
   if (at_last_position(field) && at_cursor(field) == ' ') {
-    move_while(field, Step::Left, [&] { return at_cursor(field) == ' '; });
-    if (at_cursor(field) != ' ') move_cursor(field, Step::Right);
+    move_while(field, Sideways::Left, [&] { return at_cursor(field) == ' '; });
+    if (at_cursor(field) != ' ') move_cursor(field, Sideways::Right);
   } else {
-    move_while(field, Step::Right, [&] { return was_behind_text || !blank_from_cursor(field); });
+    move_while(field, Sideways::Right,
+               [&] { return was_behind_text || !blank_from_cursor(field); });
   }
   field.bumped = false;
 }
 
 void move_word_left(FieldText& field) {
   if (!is_word_character(before_cursor(field))) {
-    move_cursor(field, Step::Left);
-    move_while(field, Step::Left, [&] { return !is_word_character(at_cursor(field)); });
+    move_cursor(field, Sideways::Left);
+    move_while(field, Sideways::Left, [&] { return !is_word_character(at_cursor(field)); });
   }
-  move_while(field, Step::Left, [&] { return is_word_character(before_cursor(field)); });
+  move_while(field, Sideways::Left, [&] { return is_word_character(before_cursor(field)); });
 }
 
 /// From the last word it goes to the last character.
 void move_word_right(FieldText& field) {
   if (is_word_character(at_cursor(field))) {
-    move_cursor(field, Step::Right);
-    move_while(field, Step::Right, [&] { return is_word_character(before_cursor(field)); });
+    move_cursor(field, Sideways::Right);
+    move_while(field, Sideways::Right, [&] { return is_word_character(before_cursor(field)); });
   }
-  move_while(field, Step::Right, [&] { return !is_word_character(at_cursor(field)); });
+  move_while(field, Sideways::Right, [&] { return !is_word_character(at_cursor(field)); });
   if (at_last_position(field)) {
-    move_while(field, Step::Left, [&] { return at_cursor(field) == ' '; });
+    move_while(field, Sideways::Left, [&] { return at_cursor(field) == ' '; });
   }
 }
 
-void move_by_tab(FieldText& field, Step step) {
+void move_by_tab(FieldText& field, Sideways step) {
   for (int i = 0; i < kTabWidth; ++i) move_cursor(field, step);
 }
 
@@ -121,7 +122,7 @@ void delete_character(FieldText& field) {
 }
 
 void backspace(FieldText& field, bool inserting) {
-  move_cursor(field, Step::Left);
+  move_cursor(field, Sideways::Left);
   if (field.is_number()) return;
   if (inserting) {
     delete_character(field);
@@ -191,7 +192,7 @@ bool enter_character(FieldText& field, char character, bool inserting) {
   } else {
     field.text[field.position] = character;
   }
-  move_cursor(field, Step::Right);
+  move_cursor(field, Sideways::Right);
   return true;
 }
 
@@ -230,7 +231,7 @@ bool number_fits(const FieldText& field) {
   return trim_left_view(whole).size() <= field.picture.size();
 }
 
-bool move_cursor(FieldText& field, Step step) {
+bool move_cursor(FieldText& field, Sideways step) {
   const int target = next_position(field, step);
   if (target < 0) {
     field.bumped = field.length() > 1;
@@ -260,14 +261,14 @@ void apply_control_key(FieldText& field, Key key, bool inserting) {
   field.untouched_number = false;
   if (!on_placeholder(field)) return;
   switch (key) {
-    case Key::Left: move_cursor(field, Step::Left); break;
-    case Key::Right: move_cursor(field, Step::Right); break;
+    case Key::Left: move_cursor(field, Sideways::Left); break;
+    case Key::Right: move_cursor(field, Sideways::Right); break;
     case Key::Home: move_home(field); break;
     case Key::End: move_to_end(field); break;
     case Key::CtrlLeft: move_word_left(field); break;
     case Key::CtrlRight: move_word_right(field); break;
-    case Key::ShiftTab: move_by_tab(field, Step::Left); break;
-    case Key::Tab: move_by_tab(field, Step::Right); break;
+    case Key::ShiftTab: move_by_tab(field, Sideways::Left); break;
+    case Key::Tab: move_by_tab(field, Sideways::Right); break;
     case Key::Backspace: backspace(field, inserting); break;
     case Key::Del: delete_character(field); break;
     case Key::F5: clear_field(field); break;

@@ -41,10 +41,10 @@ std::string_view shown_text(const FieldText& field);
 /// Whether a number keeps all its digits when it is stored.
 bool number_fits(const FieldText& field);
 
-enum class Step { Left = -1, Right = 1 };
+enum class Sideways { Left = -1, Right = 1 };
 
 /// Goes to the neighbouring input position, scrolling to it. False when there is none.
-bool move_cursor(FieldText& field, Step step);
+bool move_cursor(FieldText& field, Sideways step);
 
 struct TypingMode {
   bool inserting = false;

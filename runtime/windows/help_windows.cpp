@@ -262,8 +262,8 @@ OwnedWindow deleting_from_menu_help_window() {
  When the highlighted name is that of a program, the name is taken off the
  menu.  The program itself stays on the disk.
 
- When it is that of a subsidiary menu, that whole menu is erased, with every
- name and every further menu that it holds.
+ When it is that of a subsidiary menu, that whole menu is erased, with
+ every name and every further menu that it holds.
 
  Press Y if you are sure that you want to delete the name.
 
