@@ -22,11 +22,8 @@ static_assert(kSmallLetters.size() == kTheirCapital.size());
 /// Maps each letter of `from` to the one at its first place in `to`, and all else to itself.
 constexpr CaseTable case_table(std::string_view from, std::string_view to) {
   CaseTable table{};
-  for (std::size_t code = 0; code < table.size(); ++code) {
-    const auto character = static_cast<char>(code);
-    const std::size_t place = from.find(character);
-    table[code] = place == std::string_view::npos ? character : to[place];
-  }
+  for (std::size_t code = 0; code < table.size(); ++code) table[code] = static_cast<char>(code);
+  for (std::size_t place = from.size(); place-- > 0;) table[from[place]] = to[place];
   return table;
 }
 
