@@ -17,7 +17,7 @@ struct HelpWindowProfile {
   std::string_view scroll_keys = "↑↓"_pc;
 };
 
-void init_help_windows(const HelpWindowProfile& profile = {});
+void init_help_windows(const HelpWindowProfile& chosen = {});
 
 /// The colour picker's display: foregrounds on row 3 and backgrounds on row 6, from column 17.
 OwnedWindow open_colour_palette_window();
