@@ -9,6 +9,7 @@
 #include "platform/state.h"
 #include "runtime/input/mouse.h"
 #include "runtime/input/switches.h"
+#include "runtime/text/national.h"
 
 namespace runtime {
 namespace {
@@ -79,6 +80,11 @@ void init_input_layer() {
 }
 
 Key read_key() { return input_hooks().read_key ? input_hooks().read_key() : read_real_key(); }
+
+Key read_upper_case_key() {
+  const Key key = read_key();
+  return is_extended(key) ? key : character_key(upper_case_char(key_character(key)));
+}
 
 bool key_waiting() {
   if (!input_hooks().key_waiting) return real_key_waiting();

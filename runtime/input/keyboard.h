@@ -41,6 +41,9 @@ void init_input_layer();
 /// Waits for the next key and takes it.
 Key read_key();
 
+/// The same, with a typed letter as its capital.
+Key read_upper_case_key();
+
 /// Whether `read_key` would return at once. Cheap enough to test for an abort in a work loop.
 bool key_waiting();
 

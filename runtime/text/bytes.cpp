@@ -42,6 +42,11 @@ ByteWriter& ByteWriter::terminated_text(std::string_view text, std::size_t width
   return bytes(text).zeros(width - text.size());
 }
 
+ByteWriter& ByteWriter::counted_text(std::string_view text) {
+  text = text.substr(0, UINT8_MAX);
+  return u8(static_cast<std::uint8_t>(text.size())).bytes(text);
+}
+
 ByteWriter& ByteWriter::counted_text(std::string_view text, std::size_t width) {
   text = text.substr(0, width - 1);
   return u8(static_cast<std::uint8_t>(text.size())).bytes(text).zeros(width - 1 - text.size());

@@ -52,6 +52,9 @@ class ByteReader {
   /// all that the field holds and makes `ok` false.
   std::string_view counted_text(std::size_t width);
 
+  /// A length byte and just that many characters.
+  std::string_view counted_text() { return bytes(u8()); }
+
  private:
   std::uint32_t number(std::size_t size) {
     const std::string_view field = bytes(size);
@@ -79,6 +82,9 @@ class ByteWriter {
   /// Fields of `width` bytes, filled up with zeros. The text is cut to `width - 1` characters.
   ByteWriter& terminated_text(std::string_view text, std::size_t width);
   ByteWriter& counted_text(std::string_view text, std::size_t width);
+
+  /// A length byte and just that many characters, at most 255.
+  ByteWriter& counted_text(std::string_view text);
 
   std::size_t size() const { return bytes_.size(); }
   const std::string& written() const { return bytes_; }
