@@ -4,6 +4,7 @@
 #include "runtime/system/handle_table.h"
 #include "runtime/system/memory.h"
 #include "utility_runtime/database.h"
+#include "utility_runtime/dialogs.h"
 #include "utility_runtime/fields.h"
 #include "utility_runtime/message_file.h"
 #include "utility_runtime/parent_block.h"
@@ -20,6 +21,7 @@ void start_utility_library() {
   init_help_window_unit();
   init_text_and_dates();
   init_field_unit();
+  init_dialog_unit();
   init_isam_engine();
   init_error_message_file();
   runtime::init_handle_table();

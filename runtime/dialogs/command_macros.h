@@ -23,4 +23,8 @@ bool expand_command_macros(std::string& command);
 /// held. Empty, with no change, when there is no such group.
 std::string take_macro_argument(std::string& command, std::size_t position);
 
+/// The validator behind the prompt of ¿D. After F2 it replaces the value by a file picked with the
+/// mask of the latest ¿D, and lets the editing go on. It accepts everything.
+bool pick_file_on_f2(std::string& value);
+
 }  // namespace runtime

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "runtime/windows/window_manager.h"
 
 namespace runtime {
 
@@ -13,7 +16,7 @@ const std::string& data_path();
 void set_data_path(std::string_view directory);
 
 /// Takes the data path from the first argument, unless there is none or it is a switch. False, and
-/// no change, when the argument names nothing that exists.
+/// no change, when the argument names no directory.
 bool data_path_from_args();
 
 /// Asks for the data path until the answer is a directory or the user gives up.
@@ -23,5 +26,9 @@ void ask_data_path();
 /// `name` in it. The argument may be a directory or a file; the current directory stands in when
 /// `name` is found in neither.
 std::string split_argument_path(std::string_view name);
+
+/// Opens `count` windows of a screen file, from the `first`. The file is looked for on the search
+/// path and then in the data path; without it the program fails.
+std::vector<OwnedWindow> load_window_set_on_path(std::string_view name, int first, int count);
 
 }  // namespace runtime

@@ -5,8 +5,6 @@
 
 namespace runtime {
 
-inline constexpr int kInvalidFileFormat = 11;
-
 /// Shows a DOS error number and its meaning in the error box; nothing for 0.
 void show_dos_exec_error(int code);
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/screen.h"
+
 namespace runtime {
 
 struct Window;
@@ -20,7 +22,10 @@ ManualLink& manual_link();
 /// then shows the help again. For a null window a box says that there is no help.
 void show_help_window(Window* help);
 
-/// The same, with a bar that lists the field editor's keys.
+/// `show_help_window` in another colour, unless that is 0.
+void show_help_in_colour(Window* help, platform::Attribute colour);
+
+/// `show_help_window` with a bar that lists the field editor's keys.
 void show_edit_menu_bar(Window* help);
 
 }  // namespace runtime

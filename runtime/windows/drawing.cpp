@@ -1,16 +1,10 @@
 #include "runtime/windows/drawing.h"
 
+#include "runtime/windows/frame_lines.h"
 #include "runtime/windows/window_manager.h"
 
 namespace runtime {
 namespace {
-
-/// In the order of the title positions, of which each side has three.
-enum Side { Top, Bottom, Left, Right };
-enum Alignment { Start, Centre, End };
-constexpr int kAlignments = 3;
-
-using FrameLines = std::array<std::string, 4>;
 
 Area intersection(const Area& one, const Area& other) {
   const int column = std::max(one.column, other.column);
@@ -58,34 +52,6 @@ void set_area_attribute(const Area& area, Attribute attribute, const Surface& de
   });
 }
 
-/// `spare` counts the cells of the line, corners included, that the title leaves free.
-std::size_t title_start(Alignment alignment, std::size_t spare) {
-  if (alignment == Start) return 1;
-  if (alignment == End) return spare - 1;
-  const std::size_t centred = (display_settings().profile.exact_centring ? spare : spare - 1) / 2;
-  return std::max<std::size_t>(centred, 1);  // never over the corner
-}
-
-FrameLines build_frame_lines(const Window& window) {
-  const Frame& frame = window.frame;
-  const auto line = [](char first, int count, char stroke, char last) {
-    return first + std::string(count, stroke) + last;
-  };
-  FrameLines lines{line(frame.top_left, window.view.width, frame.top, frame.top_right),
-                   line(frame.bottom_left, window.view.width, frame.bottom, frame.bottom_right),
-                   line(frame.top_left, window.view.height, frame.left, frame.bottom_left),
-                   line(frame.top_right, window.view.height, frame.right, frame.bottom_right)};
-
-  if (window.title_position <= TitlePosition::RightBottom) {
-    const int position = static_cast<int>(window.title_position);
-    std::string& titled = lines[position / kAlignments];
-    const std::string_view title = window.title.text().substr(0, titled.size() - 2);
-    const auto alignment = static_cast<Alignment>(position % kAlignments);
-    titled.replace(title_start(alignment, titled.size() - title.size()), title.size(), title);
-  }
-  return lines;
-}
-
 /// `place` is one cell wide or one cell high.
 void draw_frame_line(std::string_view line, const Area& place, Attribute attribute,
                      const Surface& destination) {
@@ -100,13 +66,13 @@ void draw_frame_line(std::string_view line, const Area& place, Attribute attribu
 void draw_frame(const Window& window, const Surface& destination) {
   const FrameLines lines = build_frame_lines(window);
   const Area outer = outer_area(window);
-  const auto draw = [&](Side side, const Area& place) {
-    draw_frame_line(lines[side], place, translate_attribute(window.colours.frame), destination);
+  const auto draw = [&](std::string_view line, const Area& place) {
+    draw_frame_line(line, place, translate_attribute(window.colours.frame), destination);
   };
-  draw(Left, {outer.column, outer.row, 1, outer.height});
-  draw(Right, {outer.right(), outer.row, 1, outer.height});
-  draw(Top, {outer.column, outer.row, outer.width, 1});
-  draw(Bottom, {outer.column, outer.bottom(), outer.width, 1});
+  draw(lines.left, {outer.column, outer.row, 1, outer.height});
+  draw(lines.right, {outer.right(), outer.row, 1, outer.height});
+  draw(lines.top, {outer.column, outer.row, outer.width, 1});
+  draw(lines.bottom, {outer.column, outer.bottom(), outer.width, 1});
 }
 
 void draw_shadow(const Window& window, const Surface& destination) {

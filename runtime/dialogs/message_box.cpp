@@ -1,0 +1,57 @@
+#include "runtime/dialogs/message_box.h"
+
+#include <string>
+
+#include "platform/screen.h"
+#include "runtime/dialogs/colours.h"
+#include "runtime/input/cursor.h"
+#include "runtime/input/keyboard.h"
+#include "runtime/input/sound.h"
+#include "runtime/text/strings.h"
+#include "runtime/windows/window_manager.h"
+#include "runtime/windows/window_text.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kBoxColumn = 2;
+constexpr int kBoxWidth = 78;
+constexpr double kShortestTime = 0.01;
+
+/// Two rows below the cursor, or near the top when the cursor is near the bottom.
+int box_row() {
+  const int cursor_row = cursor_state().row;
+  return (cursor_row <= screen_rows() - 5 ? cursor_row : 1) + 2;
+}
+
+}  // namespace
+
+void show_message_box(std::string_view title, std::string_view text, double seconds) {
+  const std::string line = centre_in_width(text, kBoxWidth).substr(0, kBoxWidth);
+  const OwnedWindow box = open_window({
+      .area = {kBoxColumn, box_row(), kBoxWidth, 1},
+      .colours = kMessageColours,
+      .title = title.empty() ? "" : text_concat_list({" ", title, " "}),
+  });
+  if (!box) {
+    move_cursor(kBoxColumn, platform::kStandardRows);
+    platform::write_console(line);
+    return;
+  }
+  write_window_text(line, kMessageColours.fill, 1, 1, box);
+  set_window_shown(true, box);
+
+  if (seconds > kShortestTime) {
+    wait_seconds_or_key(seconds);
+  } else {
+    wait_for_key();
+  }
+}
+
+void show_error_box(std::string_view text) {
+  beep(Beep::Error);
+  show_message_box("", text, 0);
+  read_key();
+}
+
+}  // namespace runtime
