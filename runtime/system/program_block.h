@@ -16,15 +16,24 @@
 
 namespace runtime {
 
+template <std::size_t Size>
+struct ProgramBlock {
+  /// Never written. Of a true constant, GCC would put a second copy into the debug information.
+  mutable std::array<char, Size> bytes{};
+
+  operator std::span<const char>() const { return bytes; }
+};
+
 /// The marker, a zero, and the contents without the literal's closing zero. It is put together
 /// while compiling, so the two literals leave no trace in the program.
 template <std::size_t MarkerSize, std::size_t ContentsSize>
 consteval auto program_block(const char (&marker)[MarkerSize],
                              const char (&contents)[ContentsSize]) {
   static_assert(MarkerSize > 2, "a marker has at least two characters");
-  std::array<char, MarkerSize + ContentsSize - 1> block{};
-  std::copy_n(contents, ContentsSize - 1, std::copy_n(marker, MarkerSize, block.begin()));
-  return block;
+  constexpr std::size_t kSize = MarkerSize + ContentsSize - 1;
+  std::array<char, kSize> bytes{};
+  std::copy_n(contents, ContentsSize - 1, std::copy_n(marker, MarkerSize, bytes.begin()));
+  return ProgramBlock<kSize>{bytes};
 }
 
 /// The contents as the program file held them when this run started.

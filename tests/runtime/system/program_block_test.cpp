@@ -15,11 +15,11 @@ using namespace std::string_literals;
 
 constinit const auto kBlock = program_block("\x94MARK", "old");
 
-struct ProgramBlock : testing::Test {
+struct ProgramBlocks : testing::Test {
   test::Scratch scratch;
 };
 
-TEST_F(ProgramBlock, ARunningProgramRewritesItselfForItsNextStart) {
+TEST_F(ProgramBlocks, ARunningProgramRewritesItselfForItsNextStart) {
   const std::string program = scratch.home() / "probe";
   std::filesystem::copy_file(SYSTEM_PROBE, program);
   std::string image = scratch.read("probe");
@@ -33,7 +33,7 @@ TEST_F(ProgramBlock, ARunningProgramRewritesItselfForItsNextStart) {
   EXPECT_TRUE(scratch.read("probe") == image.replace(place + marker.size() + 1, 4, "new1"));
 }
 
-TEST_F(ProgramBlock, TheMarkerIsFoundWhereverItLies) {
+TEST_F(ProgramBlocks, TheMarkerIsFoundWhereverItLies) {
   platform::set_command_line({scratch.home() / "program"});
   const std::string filler(1000, '.');
   const std::pair<std::string, std::string> surroundings[] = {
