@@ -209,6 +209,10 @@ bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key
   return index_call(index, [&] { return previous_key(index, record, key); });
 }
 
+bool next_records_retry(IndexFile& index, std::vector<RecordNumber>& records) {
+  return index_call(index, [&] { return next_records(index, records); });
+}
+
 void reset_index_position(IndexFile& index) {
   if (!engine().latched) index.path = {};
 }

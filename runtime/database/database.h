@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 #include "runtime/database/descriptors.h"
@@ -101,6 +102,11 @@ bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
 /// leave `record` and `key` alone, and leave no position.
 bool next_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
 bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
+
+/// For long walks: steps forward over as many entries as one call can reach in one page, and
+/// replaces `records` with their numbers. In shared mode, where each call reads its pages afresh,
+/// this is many times faster than `next_key_retry`.
+bool next_records_retry(IndexFile& index, std::vector<RecordNumber>& records);
 
 void reset_index_position(IndexFile& index);
 

@@ -150,6 +150,23 @@ bool next_key(IndexFile& index, RecordNumber& record, std::string& key) {
   return arrive(index, path, step_forward(index, path), record, key);
 }
 
+bool next_records(IndexFile& index, std::vector<RecordNumber>& records) {
+  refresh_root(index);
+  records.clear();
+  IndexPath path = index.path;
+  const IndexPage* page = step_forward(index, path);
+  if (page != nullptr) {
+    int& item = path.last().item;
+    records.push_back(page->record(item));
+    for (; item < page->count() && page->child(item) == kNoPage; ++path.distance) {
+      records.push_back(page->record(++item));
+    }
+    check_distance(index, path);
+  }
+  index.path = page == nullptr ? IndexPath{} : path;
+  return page != nullptr;
+}
+
 bool previous_key(IndexFile& index, RecordNumber& record, std::string& key) {
   refresh_root(index);
   IndexPath path = index.path;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/database/descriptors.h"
 #include "runtime/database/index_page.h"
@@ -15,6 +16,7 @@ bool find_key_exact(IndexFile& index, RecordNumber& record, std::string& key);
 bool search_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool next_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool previous_key(IndexFile& index, RecordNumber& record, std::string& key);
+bool next_records(IndexFile& index, std::vector<RecordNumber>& records);
 
 /// Extends the path by a page, at item 0. A cycle and a path that is too long are damage.
 IndexPage& enter_page(IndexFile& index, IndexPath& path, RecordNumber number);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <optional>
+#include <algorithm>
 #include <random>
 #include <set>
 #include <vector>
@@ -141,6 +141,12 @@ class IndexModelTest : public test::DatabaseTest, public ::testing::WithParamInt
     for (const bool forward : {true, false}) {
       for (std::size_t i = 0; i <= model.size() && !HasFailure(); ++i) step(forward);
     }
+
+    std::vector<RecordNumber> walked;
+    for (std::vector<RecordNumber> some; next_records_retry(index, some);) {
+      walked.insert(walked.end(), some.begin(), some.end());
+    }
+    EXPECT_TRUE(std::ranges::equal(walked, model, {}, {}, &Entry::second));
   }
 
   void change_size_to(std::size_t size) {
