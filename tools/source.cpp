@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 
 #include "platform/code_page.h"
 
@@ -136,6 +138,12 @@ Line Source::take_line() {
 
 void Source::fail(std::string_view message) const {
   lines_[std::min(next_, lines_.size() - 1)].fail(message);
+}
+
+std::string read_source(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(path + ": cannot be read");
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace tools

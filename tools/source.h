@@ -85,4 +85,7 @@ class Source {
   std::size_t next_ = 0;
 };
 
+/// The UTF-8 text at a host path. Throws when it cannot be read.
+std::string read_source(const std::string& path);
+
 }  // namespace tools

@@ -67,6 +67,8 @@ class Table {
   platform::Status open_data_file(std::string_view directory);
   bool open_indexes(std::string_view directory);
   bool create(std::string_view directory);
+
+  /// The record for which a unique index holds the key. Nothing in any other index.
   std::optional<RecordNumber> holder_of(IndexId id, std::string_view key);
 
   FileId file_;

@@ -41,8 +41,8 @@ Saved rewrite_record(FileId file);
 void delete_cascading(FileId file);
 
 /// Lets `change` alter each of the current contact's records in a linked file, and stores those
-/// that it altered. The file keeps its current record, read anew. `change` leaves alone the fields
-/// of unique keys, and the counter.
+/// that it altered. The file keeps its current record, changed like the others. `change` leaves
+/// alone the fields of unique keys, and the counter.
 void change_linked_records(FileId file, const std::function<void(Record&)>& change);
 
 /// Takes the stored record's keys out of every index and puts in the buffer's, changed or not. An

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "contacts/data/fields.h"
 #include "contacts/data/table.h"
@@ -47,15 +44,12 @@ class DataSetBuilder {
   contacts::RecordNumber category(std::string_view name);
 
  private:
-  contacts::RecordNumber add(contacts::Record& record, FieldValues values);
+  void set_values(contacts::Record& record, FieldValues values);
+  contacts::RecordNumber add(const contacts::Record& record);
 
   std::map<contacts::FileId, contacts::Table> tables_;
   contacts::Record contact_{contacts::FileId::Contacts};
   contacts::RecordNumber contact_place_ = 0;
 };
-
-/// The live records of a data file in a host directory, in the file's order, as they are committed.
-std::vector<contacts::Record> stored_records(const std::filesystem::path& directory,
-                                             contacts::FileId file);
 
 }  // namespace test

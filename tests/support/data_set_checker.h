@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "contacts/data/record.h"
+
 namespace test {
 
 struct CheckOptions {
@@ -19,5 +21,9 @@ struct CheckOptions {
 /// It reads the files' bytes, so it sees only what is committed, and works while they are open.
 std::vector<std::string> data_set_faults(const std::filesystem::path& directory,
                                          const CheckOptions& options = {});
+
+/// The live records of a data file in a host directory, in the file's order, as they are committed.
+std::vector<contacts::Record> stored_records(const std::filesystem::path& directory,
+                                             contacts::FileId file);
 
 }  // namespace test

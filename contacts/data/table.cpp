@@ -1,0 +1,174 @@
+#include "contacts/data/table.h"
+
+#include <string>
+
+#include "contacts/data/keys.h"
+#include "runtime/database/database.h"
+#include "runtime/memo/chain.h"
+
+namespace contacts {
+namespace {
+
+struct KeyChange {
+  IndexId index;
+  std::string old_key;
+  std::string new_key;
+};
+
+std::vector<KeyChange> key_changes(const Record& before, const Record& after) {
+  std::vector<KeyChange> changes;
+  for (const IndexDefinition& index : indexes_of(before.file())) {
+    KeyChange change{index.id, build_key(before, index.id), build_key(after, index.id)};
+    if (change.old_key != change.new_key) changes.push_back(std::move(change));
+  }
+  return changes;
+}
+
+std::string path_in(std::string_view directory, const std::string& name) {
+  return std::string(directory) + name;
+}
+
+}  // namespace
+
+Table::Table(FileId file) : file_(file), indexes_(indexes_of(file).size()) {}
+
+bool Table::open(std::string_view directory) {
+  return open_data_file(directory) && open_indexes(directory);
+}
+
+bool Table::open_or_create(std::string_view directory) {
+  const platform::Status opened = open_data_file(directory);
+  if (opened) return open_indexes(directory);
+  return runtime::is_missing(opened) && create(directory);
+}
+
+platform::Status Table::open_data_file(std::string_view directory) {
+  return runtime::open_data_file_retry(data_, path_in(directory, data_file_name(file_)),
+                                       record_length(file_));
+}
+
+bool Table::open_indexes(std::string_view directory) {
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    if (!runtime::open_index_file_retry(index_file(index.id),
+                                        path_in(directory, index_file_name(index.id)),
+                                        index.key_length, duplicates_of(index))) {
+      close();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Table::create(std::string_view directory) {
+  if (!runtime::create_data_file_retry(data_, path_in(directory, data_file_name(file_)),
+                                       record_length(file_), runtime::Existing::Keep)) {
+    return false;
+  }
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    runtime::create_index_file_retry(index_file(index.id),
+                                     path_in(directory, index_file_name(index.id)),
+                                     index.key_length, duplicates_of(index));
+  }
+  commit_records();
+  commit_indexes();
+  return true;
+}
+
+void Table::close() {
+  runtime::close_data_file_retry(data_);
+  for (runtime::IndexFile& index : indexes_) runtime::close_index_file_retry(index);
+}
+
+void Table::commit_records() { runtime::flush_data_file_retry(data_); }
+
+void Table::commit_indexes() {
+  for (runtime::IndexFile& index : indexes_) runtime::flush_index_file_retry(index);
+}
+
+std::optional<Record> Table::read(RecordNumber number) {
+  if (number < 1 || number >= runtime::file_slot_count_retry(data_)) return std::nullopt;
+  Record record(file_);
+  runtime::read_record_retry(data_, number, record.buffer());
+  if (!record.is_live()) return std::nullopt;
+  return record;
+}
+
+Saved Table::add(const Record& record) {
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    if (holder_of(index.id, build_key(record, index.id))) return {.refused_by = index.id};
+  }
+  const RecordNumber number = runtime::add_record_retry(data_, record.bytes());
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    runtime::add_key_retry(index_file(index.id), number, build_key(record, index.id));
+  }
+  return {.number = number};
+}
+
+Saved Table::rewrite(RecordNumber number, const Record& record) {
+  const std::optional<Record> stored = read(number);
+  if (!stored) return {};
+  if (*stored == record) return {.number = number};
+
+  const std::vector<KeyChange> changes = key_changes(*stored, record);
+  for (const KeyChange& change : changes) {
+    if (holder_of(change.index, change.new_key).value_or(number) != number) {
+      return {.refused_by = change.index};
+    }
+  }
+  // In this order the record is never without a key in any index.
+  for (const KeyChange& change : changes) {
+    runtime::add_key_retry(index_file(change.index), number, change.new_key);
+  }
+  runtime::write_record_retry(data_, number, record.bytes());
+  for (const KeyChange& change : changes) delete_key(change.index, number, change.old_key);
+  return {.number = number};
+}
+
+void Table::remove(RecordNumber number) {
+  const std::optional<Record> stored = read(number);
+  if (!stored) return;
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    delete_key(index.id, number, build_key(*stored, index.id));
+  }
+  runtime::delete_record_retry(data_, number);
+  delete_memos(*stored);
+}
+
+void Table::delete_memos(const Record& record) {
+  for (const Field& field : fields_of(file_)) {
+    if (field.is_memo()) runtime::delete_memo(data_, record.memo(field));
+  }
+}
+
+void Table::delete_key(IndexId id, RecordNumber number, std::string_view key) {
+  // A unique index deletes by the key alone, and after a rebuild two records may share one.
+  if (holder_of(id, key).value_or(number) == number) {
+    runtime::delete_key_retry(index_file(id), number, key);
+  }
+}
+
+std::vector<RecordNumber> Table::find_all(IndexId id, std::string_view prefix) {
+  std::vector<RecordNumber> numbers;
+  runtime::IndexFile& index = index_file(id);
+  RecordNumber number = 0;
+  std::string key(prefix);
+  bool found = runtime::search_key_retry(index, number, key);
+  while (found && key.starts_with(prefix)) {
+    numbers.push_back(number);
+    found = runtime::next_key_retry(index, number, key);
+  }
+  return numbers;
+}
+
+runtime::IndexFile& Table::index_file(IndexId id) { return indexes_.at(definition(id).number - 1); }
+
+std::optional<RecordNumber> Table::holder_of(IndexId id, std::string_view key) {
+  RecordNumber holder = 0;
+  std::string wanted(key);
+  if (definition(id).unique && runtime::find_key_exact_retry(index_file(id), holder, wanted)) {
+    return holder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace contacts
