@@ -22,6 +22,7 @@ function(telvinor_program name library)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${library})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TELVINOR_BIN})
+  set_property(GLOBAL APPEND PROPERTY TELVINOR_PROGRAMS ${name})
 endfunction()
 
 # telvinor_tests(<folder> <library>...): the sources in tests/<folder> as one test program, named

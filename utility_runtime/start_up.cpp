@@ -1,11 +1,14 @@
 #include "utility_runtime/start_up.h"
 
+#include "runtime/input/cursor.h"
+#include "runtime/input/keyboard.h"
 #include "runtime/system/global_space.h"
 #include "runtime/system/handle_table.h"
 #include "runtime/system/memory.h"
 #include "utility_runtime/database.h"
 #include "utility_runtime/dialogs.h"
 #include "utility_runtime/fields.h"
+#include "utility_runtime/keystrokes.h"
 #include "utility_runtime/message_file.h"
 #include "utility_runtime/parent_block.h"
 #include "utility_runtime/text.h"
@@ -17,11 +20,14 @@ void start_utility_library() {
   runtime::init_heap_module();
   runtime::init_global_space(runtime::StringForm::Counted);
   init_parent_block_module();
+  runtime::init_input_layer();
+  runtime::init_cursor_shapes();
   init_window_unit();
   init_help_window_unit();
   init_text_and_dates();
   init_field_unit();
   init_dialog_unit();
+  init_keystroke_unit();
   init_isam_engine();
   init_error_message_file();
   runtime::init_handle_table();
