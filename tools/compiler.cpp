@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tools/manual_source.h"
+#include "tools/menu_source.h"
 #include "tools/message_file.h"
 #include "tools/screen_file.h"
 
@@ -16,6 +18,9 @@ struct Format {
 constexpr std::array kFormats{
     Format{".KVW", compile_screen_file},
     Format{".KVH", compile_screen_file},
+    Format{".MEN", compile_menu_file},
+    Format{".DMU", compile_menu_file},
+    Format{".MAN", compile_manual},
     Format{".FIL", compile_message_file},
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/windows/coded_text.h"
+#include "runtime/windows/window_image.h"
 
 namespace tools {
 namespace {
@@ -194,6 +195,12 @@ Window read_window(Source& source, const Palette& palette) {
     apply_paint(*paint, attribute, picture, window);
   }
   return window;
+}
+
+std::string window_image(const Window& window) {
+  ByteWriter image;
+  write_window_image(image, &window);
+  return image.written();
 }
 
 bool accept_screen_setting(Source& source, const Palette& palette, ScreenSettings& settings) {

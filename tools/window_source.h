@@ -12,6 +12,9 @@ namespace tools {
 /// picture and its `paint` statements. `runtime::write_window_image` stores the result.
 runtime::Window read_window(Source& source, const Palette& palette);
 
+/// The window as a file stores it.
+std::string window_image(const runtime::Window& window);
+
 /// What a file says about the screen as a whole.
 struct ScreenSettings {
   int rows = platform::kStandardRows;

@@ -9,6 +9,8 @@
 #include "utility_runtime/dialogs.h"
 #include "utility_runtime/fields.h"
 #include "utility_runtime/keystrokes.h"
+#include "utility_runtime/manual.h"
+#include "utility_runtime/menus.h"
 #include "utility_runtime/message_file.h"
 #include "utility_runtime/parent_block.h"
 #include "utility_runtime/text.h"
@@ -27,9 +29,11 @@ void start_utility_library() {
   init_text_and_dates();
   init_field_unit();
   init_dialog_unit();
+  init_menu_runtime();
   init_keystroke_unit();
   init_isam_engine();
   init_error_message_file();
+  init_manual();
   runtime::init_handle_table();
 }
 

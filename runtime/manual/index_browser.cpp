@@ -15,7 +15,7 @@ namespace {
 
 using Screens = std::vector<IndexScreen>;
 
-constexpr Attribute kLetterHeading = swap_attribute(kListingText);
+constexpr Attribute kLetterHeading = on(LightCyan, LightGrey);
 
 /// Null on a screen without page numbers.
 const PageReference* selected_reference(const Screens& screens, IndexSelection at) {

@@ -13,9 +13,10 @@ int page_at(const OverviewScreen& screen, int row) {
 }
 
 int row_above(const OverviewScreen& screen, int row) {
-  while (row > 0 && page_at(screen, --row) <= 0) {
+  for (int above = row - 1; above > 0; --above) {
+    if (page_at(screen, above) > 0) return above;
   }
-  return row;
+  return 0;
 }
 
 int row_below(const OverviewScreen& screen, int row) {
