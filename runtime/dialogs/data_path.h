@@ -27,6 +27,12 @@ void ask_data_path();
 /// `name` is found in neither.
 std::string split_argument_path(std::string_view name);
 
+/// The index of the character before the last dot; -1 when there is none.
+constexpr int last_dot_index(std::string_view text) {
+  const std::size_t dot = text.rfind('.');
+  return dot == std::string_view::npos ? -1 : static_cast<int>(dot) - 1;
+}
+
 /// Opens `count` windows of a screen file, from the `first`. The file is looked for on the search
 /// path and then in the data path; without it the program fails.
 std::vector<OwnedWindow> load_window_set_on_path(std::string_view name, int first, int count);
