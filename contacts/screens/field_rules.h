@@ -1,0 +1,23 @@
+#pragma once
+
+#include "contacts/data/files.h"
+
+// What is checked, and tidied, when the user leaves a field.
+
+namespace contacts {
+
+enum class Verdict {
+  Accepted,
+  Picked,   ///< the user has replaced the value from a pick list; a save goes on with it
+  Refused,  ///< the field must be edited again
+};
+
+/// Applies the rule of a screen's field, counted from 1, to the current record. The reason for a
+/// refusal shows as the status message, which the caller removes.
+Verdict check_field_rules(FileId screen, int field_number);
+
+/// Makes the current activity's result one that suits its kind: by its first letter, or else from
+/// a pick list beside the cursor.
+Verdict check_result_code();
+
+}  // namespace contacts
