@@ -117,12 +117,9 @@ bool step_in_set(Neighbour neighbour, FileId file) {
 }
 
 bool position_on(FileId file, RecordNumber number, std::string_view key) {
-  const IndexId index = browse_index(file);
-  std::optional<Entry> entry = search(index, key);
-  while (entry && entry->key.starts_with(key) && entry->number != number) {
-    entry = step(index, Neighbour::Next);
-  }
-  return reach(index, entry, key);
+  if (!runtime::find_entry_retry(index_file(browse_index(file)), number, key)) return false;
+  current_number(file) = number;
+  return true;
 }
 
 bool position_on_current(FileId file) {

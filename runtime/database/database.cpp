@@ -197,6 +197,10 @@ bool find_key_exact_retry(IndexFile& index, RecordNumber& record, std::string& k
   return index_call(index, [&] { return find_key_exact(index, record, key); });
 }
 
+bool find_entry_retry(IndexFile& index, RecordNumber record, std::string_view key) {
+  return index_call(index, [&] { return find_entry(index, record, key); });
+}
+
 bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
   return index_call(index, [&] { return search_key(index, record, key); });
 }

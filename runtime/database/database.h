@@ -95,6 +95,10 @@ bool delete_key_retry(IndexFile& index, RecordNumber& record, std::string_view k
 /// following entry in `record` and `key`.
 bool find_key_exact_retry(IndexFile& index, RecordNumber& record, std::string& key);
 
+/// Goes straight to this record's entry, however many share its key. When there is none it leaves
+/// no position.
+bool find_entry_retry(IndexFile& index, RecordNumber record, std::string_view key);
+
 /// Goes to the first entry that is not below `key`, and hands it out.
 bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
 

@@ -138,6 +138,18 @@ bool find_key_exact(IndexFile& index, RecordNumber& record, std::string& key) {
   return equal;
 }
 
+bool find_entry(IndexFile& index, RecordNumber record, std::string_view key) {
+  refresh_root(index);
+  IndexPath path;
+  const IndexPage* page = descend_to_entry(index, path, cut_key(index, key), record)
+                              ? &last_page(index, path)
+                              : nullptr;
+  const bool found =
+      page != nullptr && path.last().item > 0 && page->record(path.last().item) == record;
+  index.path = found ? path : IndexPath{};
+  return found;
+}
+
 bool search_key(IndexFile& index, RecordNumber& record, std::string& key) {
   IndexPath path;
   return position_at(index, path, record, key) ||

@@ -13,6 +13,7 @@
 namespace runtime {
 
 bool find_key_exact(IndexFile& index, RecordNumber& record, std::string& key);
+bool find_entry(IndexFile& index, RecordNumber record, std::string_view key);
 bool search_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool next_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool previous_key(IndexFile& index, RecordNumber& record, std::string& key);

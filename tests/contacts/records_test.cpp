@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contacts/data/keys.h"
 #include "contacts/records/browse.h"
 #include "contacts/records/changes.h"
 #include "contacts/records/data_set.h"
@@ -106,6 +107,14 @@ TEST_F(RecordsTest, StepsStopAtBothEndsOfASetAndGoOnFromThere) {
   ASSERT_TRUE(read_current(Contacts, seek_last_in_set(Contacts)));
   EXPECT_EQ(field_trimmed(kContact.last_name), "Clark");
   EXPECT_FALSE(seek_last_in_set(Details));
+}
+
+TEST_F(RecordsTest, PositioningNeedsBothTheKeyAndItsRecord) {
+  for (const FileId file : {Contacts, Schedule}) {
+    const std::string key = build_key(current_record(file), browse_index(file));
+    EXPECT_FALSE(position_on(file, buffer_origin(file) + 1, key));
+    EXPECT_TRUE(position_on(file, buffer_origin(file), key));
+  }
 }
 
 TEST_F(RecordsTest, OnlyLiveRecordsOfTheContactAreRead) {
