@@ -88,4 +88,7 @@ class Source {
 /// The UTF-8 text at a host path. Throws when it cannot be read.
 std::string read_source(const std::string& path);
 
+/// Writes a host file, or throws.
+void write_product(const std::string& path, const std::string& bytes);
+
 }  // namespace tools

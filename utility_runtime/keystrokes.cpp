@@ -139,7 +139,9 @@ Key read_key_with_macros() {
   return key;
 }
 
-bool key_waiting_with_macros() { return unit().playback || real_key_waiting(); }
+bool playback_running() { return unit().playback.has_value(); }
+
+bool key_waiting_with_macros() { return playback_running() || real_key_waiting(); }
 
 void start_recording() {
   // The key may have come in the middle of a form, which must find its place as it left it.

@@ -17,6 +17,8 @@ void install_keystroke_hooks();
 /// Shift-F6 are acted on and then handed to the program like any other key.
 runtime::Key read_key_with_macros();
 
+bool playback_running();
+
 /// Always true while playing.
 bool key_waiting_with_macros();
 

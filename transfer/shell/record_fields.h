@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "transfer/shell/definition.h"
+
+// A field's text in a data record. The field must lie within the record, as those of
+// `fields_of_file` do. These run for every field of every record, and so copy and check no more.
+
+namespace transfer {
+
+/// A view into the record. A zero-terminated text has the field's full width; a counted one has its
+/// stored length, up to that width.
+inline std::string_view read_field(std::span<const char> record, const FieldDefinition& field,
+                                   runtime::StringForm form) {
+  const char* stored = &record[field.offset];
+  if (form == runtime::StringForm::ZeroTerminated) return {stored, field.width};
+  return {stored + 1, std::min<std::size_t>(*stored, field.width)};
+}
+
+/// Stores the text at the field's full width: filled up with blanks, or cut.
+inline void write_field(std::span<char> record, const FieldDefinition& field,
+                        runtime::StringForm form, std::string_view text) {
+  char* stored = &record[field.offset];
+  if (form == runtime::StringForm::ZeroTerminated) {
+    stored[field.width] = '\0';
+  } else {
+    *stored++ = static_cast<char>(field.width);
+  }
+  const std::size_t length = std::min(text.size(), field.width);
+  std::fill_n(std::copy_n(text.data(), length, stored), field.width - length, ' ');
+}
+
+}  // namespace transfer
