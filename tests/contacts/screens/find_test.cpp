@@ -12,13 +12,17 @@ using enum FileId;
 using runtime::ListText;
 using FindTest = ScreensTest;
 
+std::string found_contact() {
+  return table(Contacts).read(find_by_key().value()).value().trimmed(kContact.last_name);
+}
+
 TEST_F(FindTest, FindsByTheChosenIndexAndOffersThatFirstNextTime) {
   type("l").expect_text("▌Search key for Last Name:▐").type("ba<Enter>");
   expect_text("Last, First Name↓").type("<Enter>");
-  EXPECT_EQ(find_by_key(), 2);
+  EXPECT_EQ(found_contact(), "Baker");
 
   type("<Enter>").expect_text("Last Name:").type("zz<Enter><Enter>");
-  EXPECT_EQ(find_by_key(), 3);
+  EXPECT_EQ(found_contact(), "Clark");
 }
 
 TEST_F(FindTest, BackingOutLeadsBackToTheCurrentRecord) {
@@ -27,7 +31,7 @@ TEST_F(FindTest, BackingOutLeadsBackToTheCurrentRecord) {
   type("<Enter><Esc>");
   EXPECT_EQ(find_by_key(), std::nullopt);
   type("<Enter>c<Enter><Esc>");
-  EXPECT_EQ(find_by_key(), 1);
+  EXPECT_EQ(found_contact(), "Abel");
   EXPECT_FALSE(runtime::choose_settings().escape_allowed);
 }
 
