@@ -4,6 +4,7 @@
 
 #include "contacts/screens/popup.h"
 #include "runtime/input/keyboard.h"
+#include "runtime/input/sound.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/window_text.h"
 
@@ -52,6 +53,11 @@ void show_app_message_box(std::string_view title, std::string_view text, double 
   } else {
     wait_for_key();
   }
+}
+
+void report_error(std::string_view text) {
+  beep(Beep::Error);
+  show_app_message_box("ERROR", text, kErrorSeconds);
 }
 
 void show_timed_app_message(std::string_view title, std::string_view text) {

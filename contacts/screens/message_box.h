@@ -15,6 +15,9 @@ inline constexpr double kErrorSeconds = 4;
 /// key is waiting, and leaves that key to the next reader.
 void show_app_message_box(std::string_view title, std::string_view text, double seconds);
 
+/// Sounds the error tone, and shows the box as "ERROR" for `kErrorSeconds`.
+void report_error(std::string_view text);
+
 /// Shows the box for half a second, and then drops what has been typed ahead.
 void show_timed_app_message(std::string_view title, std::string_view text);
 

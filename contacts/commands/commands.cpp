@@ -1,0 +1,142 @@
+#include "contacts/commands/commands.h"
+
+#include <string>
+
+#include "contacts/commands/adding.h"
+#include "contacts/commands/deleting.h"
+#include "contacts/commands/editing.h"
+#include "contacts/commands/navigation.h"
+#include "contacts/commands/past_due.h"
+#include "contacts/commands/screen_stack.h"
+#include "contacts/screens/edit_loop.h"
+#include "contacts/screens/find.h"
+#include "contacts/screens/message_box.h"
+#include "runtime/dialogs/choose_box.h"
+#include "runtime/dialogs/screen_saver.h"
+#include "runtime/input/sound.h"
+#include "runtime/menus/selection.h"
+
+namespace contacts {
+namespace {
+
+using namespace runtime;
+
+constexpr int kTopMenu = 1;
+constexpr double kNoDataSeconds = 6;
+
+/// Whether a contact has at most one record on this screen.
+bool is_single_page(FileId screen) { return is_linked(screen) && !is_list(screen); }
+
+void go_to_end(Move end) {
+  if (is_single_page(current_file())) {
+    move_contact(end);
+  } else {
+    navigate(end);
+  }
+}
+
+void find() {
+  if (const auto found = find_by_key()) recover_position(*found);
+}
+
+void find_on(FileId screen, MenuSystem& menus) {
+  go_to_screen(screen);
+  find();
+  open_menu_chain(menus, kTopMenu);
+}
+
+void edit() {
+  const FileId screen = current_file();
+  category_hint_given() = false;
+  if (!is_consistent(screen)) {
+    add_record_dialogue(AddMode::Add);
+    return;
+  }
+  // Unlike a new activity's, this edit starts at the date.
+  if (screen == FileId::Activities) set_field(kActivity.jump, "X");
+  edit_record();
+}
+
+void add() {
+  const FileId screen = current_file();
+  category_hint_given() = false;
+  if (is_single_page(screen) && is_consistent(screen)) go_to_screen(FileId::Contacts);
+  if (add_record_dialogue(AddMode::Add) == AddOutcome::Added && current_file() != screen) {
+    go_to_screen(screen);
+  }
+}
+
+void add_from_anywhere(FileId list) {
+  const Override escape(choose_settings().escape_allowed, true);
+  const FileId screen = current_file();
+  go_to_screen(list);
+  add_record_dialogue(AddMode::Add);
+  go_to_screen(screen);
+}
+
+void copy() {
+  const FileId screen = current_file();
+  if (is_single_page(screen)) return;
+  if (is_consistent(screen)) {
+    add_record_dialogue(AddMode::Copy);
+  } else if (screen == FileId::Contacts) {
+    beep(Beep::Refusal);
+  }
+}
+
+void remove() {
+  const FileId screen = current_file();
+  if (screen == FileId::Contacts || is_consistent(screen)) {
+    delete_record_dialogue();
+    return;
+  }
+  show_app_message_box("There is no screen #" + std::to_string(file_number(screen)) + " data left:",
+                       "To DELETE ALL 7 SCREENS for this CONTACT, go to screen #1.",
+                       kNoDataSeconds);
+}
+
+void go_to_numbered_screen(Command command) {
+  if (command < Command::FirstScreen || command > Command::LastScreen) return;
+  go_to_screen(kAllFiles.at(static_cast<int>(command) - static_cast<int>(Command::FirstScreen)));
+}
+
+void perform(Command command, MenuSystem& menus) {
+  switch (command) {
+    case Command::Next: return navigate(Move::Next);
+    case Command::Previous: return navigate(Move::Previous);
+    case Command::Find: return find();
+    case Command::First: return go_to_end(Move::First);
+    case Command::Last: return go_to_end(Move::Last);
+    case Command::Edit: return edit();
+    case Command::Add: return add();
+    case Command::Copy: return copy();
+    case Command::Delete: return remove();
+    case Command::PageDown: return page(Neighbour::Next);
+    case Command::PageUp: return page(Neighbour::Previous);
+    case Command::SaverDelay: return ask_saver_delay();
+    case Command::BringForward: return bring_old_to_dos_forward();
+    case Command::AddActivity: return add_from_anywhere(FileId::Activities);
+    case Command::AddScheduledItem: return add_from_anywhere(FileId::Schedule);
+    case Command::PreviousContact: return go_to_previous_contact();
+    case Command::FindContact: return find_on(FileId::Contacts, menus);
+    case Command::FindDetails: return find_on(FileId::Details, menus);
+    case Command::FindScheduledItem: return find_on(FileId::Schedule, menus);
+    case Command::FindCategory: return find_on(FileId::Categories, menus);
+    case Command::FindActivity: return find_on(FileId::Activities, menus);
+    default: return go_to_numbered_screen(command);
+  }
+}
+
+void show_current_menu(bool shown, const MenuSystem& menus) {
+  if (menus.current_menu != nullptr) set_window_shown(shown, menus.current_menu->window);
+}
+
+}  // namespace
+
+void run_command(Command command, MenuSystem& menus) {
+  show_current_menu(false, menus);
+  noting_previous_contact([&] { perform(command, menus); });
+  show_current_menu(true, menus);
+}
+
+}  // namespace contacts

@@ -1,0 +1,98 @@
+#include "contacts/commands/editing.h"
+
+#include "contacts/commands/navigation.h"
+#include "contacts/commands/screen_stack.h"
+#include "contacts/data/keys.h"
+#include "contacts/screens/description.h"
+#include "contacts/screens/drawing.h"
+#include "contacts/screens/edit_loop.h"
+#include "contacts/screens/field_texts.h"
+#include "contacts/screens/message_box.h"
+#include "runtime/fields/settings.h"
+
+namespace contacts {
+namespace {
+
+bool edit_fields(int first_field) {
+  const FileId file = current_file();
+  ListView& view = list_view(file);
+  // Should a look-up redraw the list, it draws only this row, and from the buffer.
+  const Override one_row(view.rows_per_screen, 1);
+  return edit_screen_fields(file, first_field, view.row - 1);
+}
+
+void copy_names_into(Record& row) {
+  const ListFields& fields = list_fields(row.file());
+  row.set(fields.name, field_text(kContact.name));
+  row.set(fields.company, field_text(kContact.company));
+  if (row.file() == FileId::Categories) {
+    row.set(kCategory.last_name, field_text(kContact.last_name));
+  }
+}
+
+Saved rewrite_contact_and_names() {
+  refresh_contact_name();
+  const Saved saved = rewrite_record(FileId::Contacts);
+  if (!saved) return saved;
+  const Override quiet(record_layer().display, false);
+  for (const FileId list : {FileId::Schedule, FileId::Categories}) {
+    change_linked_records(list, copy_names_into);
+    first_in_set(list);
+  }
+  return saved;
+}
+
+std::string browse_key(FileId file) { return build_key(current_record(file), browse_index(file)); }
+
+}  // namespace
+
+bool edit_until_stored(const std::function<Saved()>& store) {
+  int first_field = 0;
+  while (edit_fields(first_field)) {
+    const Saved saved = store();
+    if (!saved.refused_by) return true;
+    report_error(kDuplicateMessage);
+    first_field = definition(*saved.refused_by).re_edit_field;
+  }
+  return false;
+}
+
+void edit_record() {
+  const FileId file = current_file();
+  if (!is_consistent(file)) return;
+  redraw_top();
+
+  const std::string former_key = browse_key(file);
+  edit_until_stored([file] {
+    return file == FileId::Contacts ? rewrite_contact_and_names() : rewrite_record(file);
+  });
+
+  // Reading the record again drops what an abandoned edit has left in the buffer.
+  reposition_or_first(file, buffer_origin(file));
+  if (browse_key(file) != former_key) place_in_list(file);
+  show_change(file);
+}
+
+void open_notes() {
+  const FileId screen = current_file();
+  runtime::FieldSettings& settings = runtime::field_settings();
+  settings.default_attribute = settings.attributes.field;
+  if (screen == FileId::Schedule || screen == FileId::Activities) {
+    show_item_description(screen);
+  } else {
+    edit_screen_memo(screen);
+  }
+  rewrite_record(screen);
+  redraw_top();
+}
+
+void show_change(FileId screen) {
+  if (is_list(screen)) {
+    mark_from_counter(list_fields(screen));
+    rewrite_record(FileId::Contacts);
+  }
+  redraw_dependents(screen);
+  redraw_top();
+}
+
+}  // namespace contacts
