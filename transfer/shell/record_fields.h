@@ -20,15 +20,22 @@ inline std::string_view read_field(std::span<const char> record, const FieldDefi
   return {stored + 1, std::min<std::size_t>(*stored, field.width)};
 }
 
-/// Stores the text at the field's full width: filled up with blanks, or cut.
-inline void write_field(std::span<char> record, const FieldDefinition& field,
-                        runtime::StringForm form, std::string_view text) {
+/// Gives the field its full width, and returns the characters for the caller to fill.
+inline std::span<char> open_field(std::span<char> record, const FieldDefinition& field,
+                                  runtime::StringForm form) {
   char* stored = &record[field.offset];
   if (form == runtime::StringForm::ZeroTerminated) {
     stored[field.width] = '\0';
   } else {
     *stored++ = static_cast<char>(field.width);
   }
+  return {stored, field.width};
+}
+
+/// Stores the text at the field's full width: filled up with blanks, or cut.
+inline void write_field(std::span<char> record, const FieldDefinition& field,
+                        runtime::StringForm form, std::string_view text) {
+  char* stored = open_field(record, field, form).data();
   const std::size_t length = std::min(text.size(), field.width);
   std::fill_n(std::copy_n(text.data(), length, stored), field.width - length, ' ');
 }

@@ -1,0 +1,65 @@
+#include "transfer/import/questions.h"
+
+#include <string>
+
+#include "runtime/dialogs/input_box.h"
+#include "runtime/dialogs/profile.h"
+#include "runtime/input/sound.h"
+#include "runtime/windows/window_text.h"
+#include "transfer/shell/fixed_windows.h"
+
+namespace transfer {
+namespace {
+
+using namespace runtime;
+
+struct Choice {
+  int row = 1;
+  std::string_view prompt;
+  std::string_view picture;
+  std::string_view answers;
+  std::string_view usual;
+  Help help{};
+};
+
+constexpr Choice kExistingRecords{6,   "Datafile Exists - Re-Write File or Append to File (R,A) ?",
+                                  "U", "RA",
+                                  "R", Help::DataFileExists};
+constexpr Choice kForeignDates{11, "Enter Date Option", "#", "1234", "2", Help::DateFormat};
+constexpr Choice kMismatch{14, "Choose Action", "U", "CZA", "C", Help::TypeMismatch};
+
+template <class Answers>
+std::optional<Answers> ask(const Choice& choice) {
+  move_cursor(1, choice.row - dialog_profile().input.distance);
+  const Answer answer = input_box({
+      .prompt = choice.prompt,
+      .picture = choice.picture,
+      .default_value = choice.usual,
+      .validator =
+          [&](std::string& value) { return choice.answers.find(value) != std::string_view::npos; },
+      .help = [&] { show_help(choice.help); },
+  });
+  if (answer.cancelled()) return std::nullopt;
+  return static_cast<Answers>(answer.value.front());
+}
+
+}  // namespace
+
+std::optional<ExistingRecords> ask_about_existing_records() {
+  return ask<ExistingRecords>(kExistingRecords);
+}
+
+std::optional<ForeignDates> ask_foreign_dates() {
+  const ShownScreen screen(Screen::DateFormat);
+  return ask<ForeignDates>(kForeignDates);
+}
+
+MismatchAction ask_about_mismatch(std::int32_t record_number, std::string_view field_name) {
+  beep(Beep::Alarm);
+  const ShownScreen screen(Screen::TypeMismatch);
+  write_window_text(std::to_string(record_number), kKeepAttribute, 20, 2, screen);
+  write_window_text(escape_text(field_name), kKeepAttribute, 35, 2, screen);
+  return ask<MismatchAction>(kMismatch).value_or(MismatchAction::Abort);
+}
+
+}  // namespace transfer
