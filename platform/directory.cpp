@@ -12,6 +12,7 @@
 
 #include "platform/code_page.h"
 #include "platform/disk.h"
+#include "platform/locks.h"
 #include "platform/names.h"
 #include "platform/paths.h"
 
@@ -26,6 +27,20 @@ Status on_host(std::string_view path, Call call) {
   const Result<std::string> host = host_path(path);
   if (!host) return host.status();
   return call(*host) == 0 ? Status{} : host_failure(errno);
+}
+
+/// A file that no other process can write for as long as this lives.
+struct HeldFile {
+  std::string host;
+  Descriptor guard;
+};
+
+Result<HeldFile> hold(std::string_view path) {
+  const Result<std::string> host = host_path(path);
+  if (!host) return host.status();
+  Result<Descriptor> guard = hold_off_writers(*host);
+  if (!guard) return guard.status();
+  return HeldFile{*host, std::move(*guard)};
 }
 
 DateTime local_time(std::time_t time) {
@@ -99,21 +114,21 @@ Status make_directory(std::string_view path) {
 }
 
 Status remove_file(std::string_view path) {
-  return on_host(path, [](const std::string& host) {
-    const int outcome = disk().remove(host);
-    if (outcome == 0) sync_directory_of(host);
-    return outcome;
-  });
+  const Result<HeldFile> file = hold(path);
+  if (!file) return file.status();
+  if (disk().remove(file->host) != 0) return host_failure(errno);
+  sync_directory_of(file->host);
+  return {};
 }
 
 Status rename_file(std::string_view from, std::string_view to) {
-  const Result<std::string> target = host_path(to);
+  const Result<HeldFile> source = hold(from);
+  if (!source) return source.status();
+  const Result<HeldFile> target = hold(to);
   if (!target) return target.status();
-  return on_host(from, [&](const std::string& source) {
-    const int outcome = disk().rename(source, *target);
-    if (outcome == 0) sync_directory_of(*target);
-    return outcome;
-  });
+  if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
+  sync_directory_of(target->host);
+  return {};
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

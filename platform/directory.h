@@ -18,17 +18,19 @@ struct DirectoryEntry {
   DateTime modified;
 };
 
-/// The entries that match a path whose last name may hold `*` and `?`, sorted by name. "*.*" matches
-/// every name, and ".." too below the root of a drive. Hidden host files are left out.
+/// The entries that match a path whose last name may hold `*` and `?`, sorted by name. "*.*"
+/// matches every name, and ".." too below the root of a drive. Hidden host files are left out.
 Result<std::vector<DirectoryEntry>> list_directory(std::string_view pattern);
 
 /// The file or directory of exactly this name.
 Result<DirectoryEntry> directory_entry(std::string_view path);
 
 Status make_directory(std::string_view path);
+
+/// This process may have the file open. It fails as `in_use` while another has it open for writing.
 Status remove_file(std::string_view path);
 
-/// Replaces any file named `to`, atomically and durably. Either file may be open.
+/// Replaces any file named `to`, atomically and durably. The same holds for both files.
 Status rename_file(std::string_view from, std::string_view to);
 
 Status set_file_time(std::string_view path, const DateTime& modified);

@@ -226,6 +226,9 @@ Result<std::string> read_file(std::string_view path, std::size_t limit) {
 Status replace_file(std::string_view path, std::string_view content) {
   const Result<std::string> host = host_path(path);
   if (!host) return host.status();
+  const Result<Descriptor> guard = hold_off_writers(*host);
+  if (!guard) return guard.status();
+
   const std::string draft = *host + ".new" + std::to_string(::getpid());
   const Descriptor descriptor(
       ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));

@@ -87,7 +87,7 @@ void set_file_buffer_size(std::size_t bytes);
 Result<std::string> read_file(std::string_view path, std::size_t limit = std::size_t{16} << 20);
 
 /// Writes a file in full beside `path`, commits it, and renames it over any old one, whose mode it
-/// keeps. It works on the file of a running program.
+/// keeps. It works on the file of a running program, but not on one that another process writes.
 Status replace_file(std::string_view path, std::string_view content);
 
 /// Whether output to `PRN` has somewhere to go.

@@ -164,7 +164,8 @@ Route parse(std::string_view path) {
     const bool has_drive = path.size() >= 2 && path[1] == ':' && drive_letter(path[0]) != 0;
     route.drive = has_drive ? drive_letter(path[0]) : drives().current;
     if (has_drive) path.remove_prefix(2);
-    if (!path.starts_with('\\') && !path.starts_with('/')) route.names = drives()[route.drive].current;
+    if (!path.starts_with('\\') && !path.starts_with('/'))
+      route.names = drives()[route.drive].current;
   }
   for (const std::string_view piece : split(path, "\\/")) {
     const std::string_view name = without_outer_blanks(piece);
@@ -219,12 +220,17 @@ Result<std::string> current_directory(char drive) {
 }
 
 Status change_directory(std::string_view path) {
-  Route route = route_on_a_drive(path);
-  for (std::string& name : route.names) name = folded_name(name);
+  const Route route = route_on_a_drive(path);
   const Result<std::string> directory = host_path(spelling(route));
   if (!directory) return directory.status();
   if (!is_host_directory(*directory)) return kNoSuchDirectory;
-  drives()[route.drive].current = std::move(route.names);
+
+  // In capitals the names may lead elsewhere: to "DATA" beside "data", or from "..." to "..".
+  Drive& drive = drives()[route.drive];
+  Names folded = route.names;
+  for (std::string& name : folded) name = folded_name(name);
+  const Result<fs::path> reached = follow(drive.root, folded);
+  drive.current = reached && *reached == *directory ? folded : route.names;
   return {};
 }
 

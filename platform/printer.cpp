@@ -52,6 +52,7 @@ Status append_to_printer_file(int job) {
 }
 
 Status hand_to_spooler(int job) {
+  if (::lseek(job, 0, SEEK_SET) != 0) return host_failure(errno, DosError::ReadFault);
   std::string spooler = find_spooler();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

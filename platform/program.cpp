@@ -19,6 +19,17 @@ struct ExitRoutines {
   bool running = false;
 };
 
+ProgramEnd outcome_of(const std::function<void()>& work) {
+  try {
+    work();
+    return {};
+  } catch (const ProgramEnd& thrown) {
+    return thrown;
+  } catch (const std::exception& error) {
+    return {kFailureStatus, std::string("Internal error: ") + error.what()};
+  }
+}
+
 /// A routine that fails does not keep the others from running; the first failure is kept.
 void run_exit_routines(ProgramEnd& end) {
   auto& [pending, running] = program_state<ExitRoutines>();
@@ -26,11 +37,8 @@ void run_exit_routines(ProgramEnd& end) {
   while (!pending.empty()) {
     const std::function<void()> routine = std::move(pending.back());
     pending.pop_back();
-    try {
-      routine();
-    } catch (const ProgramEnd& inner) {
-      if (end.status == 0) end = inner;
-    }
+    const ProgramEnd outcome = outcome_of(routine);
+    if (end.status == 0) end = outcome;
   }
   running = nested;
 }
@@ -59,14 +67,7 @@ int run_main(int argc, char** argv, const std::function<void()>& body) {
 }
 
 ProgramEnd run_to_end(const std::function<void()>& body) {
-  ProgramEnd end;
-  try {
-    body();
-  } catch (const ProgramEnd& thrown) {
-    end = thrown;
-  } catch (const std::exception& error) {
-    end = {kFailureStatus, std::string("Internal error: ") + error.what()};
-  }
+  ProgramEnd end = outcome_of(body);
   run_exit_routines(end);
   return end;
 }

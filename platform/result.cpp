@@ -3,11 +3,34 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/critical_error.h"
 #include "platform/disk.h"
+#include "platform/state.h"
 
 namespace platform {
+namespace {
+
+struct CriticalErrors {
+  void (*handler)(CriticalError) = nullptr;
+};
+
+void report_if_critical(int error) {
+  const auto handler =
+      forgetting_program_state() ? nullptr : program_state<CriticalErrors>().handler;
+  if (handler == nullptr) return;
+  if (error == EROFS) handler(CriticalError::WriteProtected);
+  if (error == ENXIO || error == ENOMEDIUM) handler(CriticalError::NotReady);
+  if (error == EIO) handler(CriticalError::GeneralFailure);
+}
+
+}  // namespace
+
+void on_critical_error(void (*handler)(CriticalError)) {
+  program_state<CriticalErrors>().handler = handler;
+}
 
 Status host_failure(int error, DosError otherwise) {
+  report_if_critical(error);
   const auto failure = [&](DosError code) { return Status{.code = code, .host_error = error}; };
   switch (error) {
     case ENOENT: return failure(DosError::FileNotFound);

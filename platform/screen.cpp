@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/state.h"
@@ -25,6 +26,7 @@ struct Screen {
   int rows = rows_asked_for();
   VideoMode mode = VideoMode::Colour80;
   Cursor cursor;
+  std::optional<Pointer> pointer;
   Attribute text_attribute = on(LightGrey, Black);
   bool in_use = false;  ///< a program that never draws leaves the terminal alone
   std::optional<std::int64_t> unseen_since;
@@ -69,6 +71,16 @@ void put_character(Screen& state, char character) {
   feed_line(state);
 }
 
+std::vector<Cell> with_pointer(std::span<const Cell> cells, const Pointer& pointer) {
+  std::vector<Cell> shown(cells.begin(), cells.end());
+  const int column = std::clamp(pointer.column, 1, kScreenColumns);
+  const int row = std::clamp(pointer.row, 1, screen_rows());
+  Cell& cell = shown[(row - 1) * kScreenColumns + column - 1];
+  cell.character = (cell.character & pointer.screen_mask.character) ^ pointer.cursor_mask.character;
+  cell.attribute = (cell.attribute & pointer.screen_mask.attribute) ^ pointer.cursor_mask.attribute;
+  return shown;
+}
+
 }  // namespace
 
 int screen_rows() { return screen().rows; }
@@ -100,10 +112,17 @@ void move_cursor(int column, int row) {
   screen().cursor.row = row;
 }
 
+void set_pointer(const std::optional<Pointer>& pointer) { screen().pointer = pointer; }
+
 void show_screen() {
   Screen& state = screen();
   state.unseen_since.reset();
-  if (state.in_use) console().show(state.cells(), state.cursor);
+  if (!state.in_use) return;
+  if (state.pointer) {
+    console().show(with_pointer(state.cells(), *state.pointer), state.cursor);
+  } else {
+    console().show(state.cells(), state.cursor);
+  }
 }
 
 void keep_screen_fresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -71,6 +72,18 @@ void set_cursor_shape(CursorShape shape);
 
 /// A position outside the screen is ignored.
 void move_cursor(int column, int row);
+
+/// The mouse's text pointer. The cell beneath it shows ANDed with `screen_mask` and then XORed with
+/// `cursor_mask`; the cell itself does not change.
+struct Pointer {
+  int column = 1;
+  int row = 1;
+  Cell screen_mask{'\xFF', on(LightGrey, LightGrey)};
+  Cell cursor_mask{'\0', on(LightGrey, LightGrey)};
+};
+
+/// None hides it, as it is at the start.
+void set_pointer(const std::optional<Pointer>& pointer);
 
 /// Shows the screen now. Every wait does so by itself.
 void show_screen();

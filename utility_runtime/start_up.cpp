@@ -4,10 +4,10 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/system/global_space.h"
 #include "runtime/system/handle_table.h"
-#include "runtime/system/memory.h"
 #include "utility_runtime/database.h"
 #include "utility_runtime/dialogs.h"
 #include "utility_runtime/fields.h"
+#include "utility_runtime/heap.h"
 #include "utility_runtime/keystrokes.h"
 #include "utility_runtime/manual.h"
 #include "utility_runtime/menus.h"
@@ -19,7 +19,7 @@
 namespace utility_runtime {
 
 void start_utility_library() {
-  runtime::init_heap_module();
+  install_heap_error_handler();
   runtime::init_global_space(runtime::StringForm::Counted);
   init_parent_block_module();
   runtime::init_input_layer();

@@ -43,23 +43,6 @@ std::span<char> zeroed_header_buffer(const DataFile& file) {
   return buffer;
 }
 
-std::int64_t record_offset(const DataFile& file, RecordNumber number) {
-  return number * static_cast<std::int64_t>(file.record_length);
-}
-
-/// Reads from `skipped` bytes into the record, and returns how many bytes there were.
-std::size_t read_bytes(DataFile& file, RecordNumber number, std::size_t skipped,
-                       std::span<char> bytes) {
-  if (number < 0) return 0;
-  engine().result = IoResult::None;
-  const auto count = file.file.read_at(record_offset(file, number) + skipped, bytes);
-  if (count) return *count;
-  // Making room in the file's buffer can bring an earlier write's failure to light.
-  const bool writing = count.status().code == platform::DosError::WriteFault;
-  report_io_error(file, number, writing ? IoResult::WriteError : IoResult::ReadError,
-                  count.status().reason());
-}
-
 void store_status(DataFile& file) {
   const std::span<char> buffer = zeroed_header_buffer(file);
   for (std::size_t i = 0; i < kStatusFields.size(); ++i) {
@@ -106,7 +89,7 @@ void set_record_status(std::span<char> record, std::int32_t status) {
 }
 
 bool try_read_record(DataFile& file, RecordNumber number, std::span<char> record) {
-  return read_bytes(file, number, 0, one_record(file, record)) == file.record_length;
+  return dos_read(file, number, 0, one_record(file, record)) == file.record_length;
 }
 
 void read_record(DataFile& file, RecordNumber number, std::span<char> record) {
@@ -124,24 +107,25 @@ std::int32_t read_record_status(DataFile& file, RecordNumber number) {
 void read_record_around_lock(DataFile& file, RecordNumber number, std::span<char> record) {
   set_record_status(record, kLockedRecord);
   const std::span<char> body = one_record(file, record).subspan(kRecordStatusSize);
-  const std::span<char> lacking = body.subspan(read_bytes(file, number, kRecordStatusSize, body));
+  const std::span<char> lacking = body.subspan(dos_read(file, number, kRecordStatusSize, body));
   std::fill(lacking.begin(), lacking.end(), '\0');
   engine().read_around_lock = true;
 }
 
 void write_record(DataFile& file, RecordNumber number, std::span<const char> record) {
-  if (number < 0) report_io_error(file, number, IoResult::WriteError, "there is no such record");
-  engine().result = IoResult::None;
-  record = one_record(file, record);
-  const platform::Status written =
-      file.file.write_at(record_offset(file, number), {record.data(), record.size()});
-  if (!written) report_io_error(file, number, IoResult::WriteError, written.reason());
+  dos_write(file, number, one_record(file, record));
 }
 
 void init_header(DataFile& file) {
   file.status = {.record_length = static_cast<std::int32_t>(file.record_length)};
-  store_status(file);
   file.record_count = 1;
+  try {
+    store_status(file);
+    write_out_handle(file);
+  } catch (const IoError&) {
+    static_cast<void>(platform::remove_file(file.name));
+    throw;
+  }
 }
 
 void read_status(DataFile& file) {
@@ -154,11 +138,9 @@ void read_status(DataFile& file) {
 
 void read_header(DataFile& file) {
   read_status(file);
-  const auto size = file.file.size();
-  if (!size) report_io_error(file, kStatusRecord, size.status());
-  file.record_count = static_cast<RecordNumber>(std::min<std::int64_t>(
-      *size / static_cast<std::int64_t>(file.record_length),
-      std::numeric_limits<RecordNumber>::max() - 1));
+  file.record_count = static_cast<RecordNumber>(
+      std::min<std::int64_t>(dos_file_size(file) / static_cast<std::int64_t>(file.record_length),
+                             std::numeric_limits<RecordNumber>::max() - 1));
 }
 
 void load_header(DataFile& file, IoResult mismatch) {
@@ -182,7 +164,7 @@ void refresh_header(DataFile& file) {
 platform::Status create_data_file(DataFile& file, std::string_view name, std::size_t record_length,
                                   Existing existing) {
   engine().result = IoResult::None;
-  const platform::Status created = create_handle(file, name, record_length, existing);
+  const platform::Status created = dos_create(file, name, record_length, existing);
   if (!created) return created;
   check_record_length(file);
   init_header(file);
@@ -190,7 +172,7 @@ platform::Status create_data_file(DataFile& file, std::string_view name, std::si
 }
 
 platform::Status open_data_file(DataFile& file, std::string_view name, std::size_t record_length) {
-  const platform::Status opened = open_handle(file, name, record_length);
+  const platform::Status opened = dos_open(file, name, record_length);
   if (!opened) return opened;
   check_record_length(file);
   load_header(file, IoResult::RecordLengthDiffers);
@@ -208,7 +190,7 @@ void close_data_file(DataFile& file) {
   if (!file.is_open()) return;
   refresh_header(file);
   write_header(file);
-  close_handle(file);
+  dos_close(file);
 }
 
 void erase_data_file(DataFile& file) {

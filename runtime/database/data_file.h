@@ -35,7 +35,8 @@ RecordNumber used_record_count(DataFile& file);
 
 // Steps that index files share.
 
-/// Writes the STATUS record of a file without records.
+/// Stores the STATUS record of a file just created. Left without one, the file would stop every
+/// later start, so it is written at once, and the file is removed if that fails.
 void init_header(DataFile& file);
 
 /// Reads the STATUS record.

@@ -9,7 +9,7 @@
 #include "platform/date_time.h"
 #include "platform/state.h"
 #include "runtime/database/io_result.h"
-#include "runtime/input/key.h"
+#include "runtime/input/keyboard.h"
 
 namespace runtime {
 
@@ -40,7 +40,7 @@ struct EngineProfile {
   std::string_view locked_question =
       "Unexpected Locked Index ?? 'R'etry or 'A'bort Program [R/A] : ";
   std::string_view fatal_heading = "Database I/O Fatal Error generated at  ";
-  Key (*read_answer)() = nullptr;  ///< none: through the read-key hook
+  Key (*read_answer)() = read_key;
 };
 
 /// The engine's outcomes and settings, which programs read and set directly.

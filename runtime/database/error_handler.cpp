@@ -19,10 +19,7 @@ void write_row(int row, std::string_view text) {
   platform::write_console(text);
 }
 
-char read_answer() {
-  const auto read = engine().profile.read_answer;
-  return upper_case_char(key_character(read != nullptr ? read() : read_key()));
-}
+char read_answer() { return upper_case_char(key_character(engine().profile.read_answer())); }
 
 bool user_wants_retry() {
   write_row(1, engine().profile.locked_question);
@@ -53,11 +50,7 @@ bool use_up_try(RetryBudget& budget) {
   write_row(1, heading);
   write_row(2, text);
   write_row(3, "Press Any Key to Continue");
-  try {
-    read_answer();
-  } catch (const platform::ProgramEnd&) {
-    // There is no terminal to answer from. The program ends all the same, but for this reason.
-  }
+  await_last_key(engine().profile.read_answer);
   platform::fail_program(error_details().description);
 }
 

@@ -29,16 +29,20 @@ platform::Status attach(DataFile& file, platform::Result<File> opened) {
   return {};
 }
 
+std::int64_t record_offset(const DataFile& file, RecordNumber number) {
+  return number * static_cast<std::int64_t>(file.record_length);
+}
+
 }  // namespace
 
-platform::Status create_handle(DataFile& file, std::string_view name, std::size_t record_length,
-                               Existing existing) {
+platform::Status dos_create(DataFile& file, std::string_view name, std::size_t record_length,
+                            Existing existing) {
   start_descriptor(file, std::string(name), record_length);
   return attach(file,
                 existing == Existing::Keep ? File::create_new(file.name) : File::create(file.name));
 }
 
-platform::Status open_handle(DataFile& file, std::string_view name, std::size_t record_length) {
+platform::Status dos_open(DataFile& file, std::string_view name, std::size_t record_length) {
   using platform::Sharing;
   start_descriptor(file, std::string(name), record_length);
   const Sharing sharing = engine().shared_mode ? Sharing::DenyNone : Sharing::Compatibility;
@@ -50,12 +54,43 @@ platform::Status open_handle(DataFile& file, std::string_view name, std::size_t 
 
 int move_handle_up() { return platform::program_state<Handles>().next++; }
 
+std::size_t dos_read(DataFile& file, RecordNumber number, std::size_t skipped,
+                     std::span<char> bytes) {
+  if (number < 0) return 0;
+  engine().result = IoResult::None;
+  const auto count = file.file.read_at(record_offset(file, number) + skipped, bytes);
+  if (count) return *count;
+  // Making room in the file's buffer can bring an earlier write's failure to light.
+  const bool writing = count.status().code == platform::DosError::WriteFault;
+  report_io_error(file, number, writing ? IoResult::WriteError : IoResult::ReadError,
+                  count.status().reason());
+}
+
+void dos_write(DataFile& file, RecordNumber number, std::span<const char> record) {
+  if (number < 0) report_io_error(file, number, IoResult::WriteError, "there is no such record");
+  engine().result = IoResult::None;
+  const platform::Status written =
+      file.file.write_at(record_offset(file, number), {record.data(), record.size()});
+  if (!written) report_io_error(file, number, IoResult::WriteError, written.reason());
+}
+
+std::int64_t dos_file_size(DataFile& file) {
+  const platform::Result<std::int64_t> size = file.file.size();
+  if (!size) report_io_error(file, kStatusRecord, size.status());
+  return *size;
+}
+
+void write_out_handle(DataFile& file) {
+  const platform::Status written = file.file.write_out();
+  if (!written) report_io_error(file, kStatusRecord, written);
+}
+
 void commit_handle(DataFile& file) {
   const platform::Status committed = file.file.commit();
   if (!committed) report_io_error(file, kStatusRecord, committed);
 }
 
-void close_handle(DataFile& file) {
+void dos_close(DataFile& file) {
   const platform::Status closed = file.file.close();
   if (!closed) report_io_error(file, kStatusRecord, closed);
 }

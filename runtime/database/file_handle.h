@@ -1,24 +1,36 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/result.h"
 #include "runtime/database/database.h"
 
+// The engine's calls on the platform's files. Failures are reported as io_error.h says.
+
 namespace runtime {
 
 /// These start the descriptor afresh. A failure is returned, not reported; that of an open is also
 /// left in the result code.
-platform::Status create_handle(DataFile& file, std::string_view name, std::size_t record_length,
-                               Existing existing);
-platform::Status open_handle(DataFile& file, std::string_view name, std::size_t record_length);
+platform::Status dos_create(DataFile& file, std::string_view name, std::size_t record_length,
+                            Existing existing);
+platform::Status dos_open(DataFile& file, std::string_view name, std::size_t record_length);
 
 /// The number of the next handle: 21 upward, clear of the first twenty, and never used twice.
 int move_handle_up();
 
+/// Reads from `skipped` bytes into a record, and returns how many bytes there were.
+std::size_t dos_read(DataFile& file, RecordNumber number, std::size_t skipped,
+                     std::span<char> bytes);
+void dos_write(DataFile& file, RecordNumber number, std::span<const char> record);
+std::int64_t dos_file_size(DataFile& file);
+
+/// Hands what is buffered to the host, without waiting for the disk as committing does.
+void write_out_handle(DataFile& file);
 void commit_handle(DataFile& file);
-void close_handle(DataFile& file);
+void dos_close(DataFile& file);
 
 /// A diagnostic: closes the handle, waits for a key if that fails, and shows the handle's number
 /// and the DOS error.

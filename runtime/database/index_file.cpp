@@ -29,7 +29,7 @@ void create_index_file(IndexFile& index, std::string_view name, std::size_t key_
                        Duplicates duplicates) {
   reset_descriptor(index, key_length, duplicates);
   const platform::Status created =
-      create_handle(index, name, page_size(key_length), Existing::Replace);
+      dos_create(index, name, page_size(key_length), Existing::Replace);
   if (!created) report_io_error(index, kStatusRecord, created);
   check_key_length(index);
   init_header(index);
@@ -38,7 +38,7 @@ void create_index_file(IndexFile& index, std::string_view name, std::size_t key_
 platform::Status open_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
                                  Duplicates duplicates) {
   reset_descriptor(index, key_length, duplicates);
-  const platform::Status opened = open_handle(index, name, page_size(key_length));
+  const platform::Status opened = dos_open(index, name, page_size(key_length));
   if (!opened) return opened;
   check_key_length(index);
   load_header(index, IoResult::PageSizeDiffers);

@@ -9,6 +9,7 @@
 #include "runtime/fields/editor.h"
 #include "runtime/fields/settings.h"
 #include "runtime/input/cursor.h"
+#include "runtime/input/dos_handlers.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/global_space.h"
 #include "runtime/system/memory.h"
@@ -33,6 +34,7 @@ void init_ui_runtime() {
   init_global_space();
   init_heap_module();
   init_cursor_shapes();
+  init_dos_handlers();
   init_input_layer();
   init_date_module();
   init_window_system();

@@ -2,6 +2,7 @@
 
 #include "platform/state.h"
 #include "runtime/fields/settings.h"
+#include "runtime/input/keyboard.h"
 #include "runtime/text/charset.h"
 
 namespace runtime {
@@ -34,6 +35,11 @@ bool is_field_exit_key(Key key) {
     case Key::CtrlEnter: return field_settings().profile.tab_ends_field;
     default: return is_extended(key) && charset_contains(exit_codes(), key_code(key));
   }
+}
+
+void init_utilities() {
+  init_input_layer();
+  field_settings().profile.tab_ends_field = true;
 }
 
 void add_field_exit_key(Key key) { charset_add(exit_codes(), key_code(key)); }

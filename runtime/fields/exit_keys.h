@@ -8,6 +8,10 @@ namespace runtime {
 /// program has added, and where the profile says so Tab, Shift-Tab and Ctrl-Enter.
 bool is_field_exit_key(Key key);
 
+/// The application library's start-up: starts the keyboard and lets Tab, Shift-Tab and Ctrl-Enter
+/// end a field.
+void init_utilities();
+
 /// Lets one more extended key end a field or a memo.
 void add_field_exit_key(Key key);
 

@@ -11,15 +11,19 @@ namespace {
 struct CursorModule {
   bool started = false;
   bool inserting = false;
+  CursorShape start_up_shape = CursorShape::Normal;
 };
 
 CursorModule& cursor_module() { return platform::program_state<CursorModule>(); }
+
+void restore_cursor_at_exit() { set_cursor_shape(cursor_module().start_up_shape); }
 
 }  // namespace
 
 void init_cursor_shapes() {
   if (std::exchange(cursor_module().started, true)) return;
-  platform::at_program_end([shape = cursor_state().shape] { set_cursor_shape(shape); });
+  cursor_module().start_up_shape = cursor_state().shape;
+  platform::at_program_end(restore_cursor_at_exit);
 }
 
 Cursor cursor_state() { return platform::cursor(); }
@@ -50,5 +54,10 @@ void clear_screen_line(int row) {
 }
 
 platform::VideoMode current_video_mode() { return platform::video_mode(); }
+
+void video_mode_call(VideoFunction function, VideoState& state) {
+  if (function == VideoFunction::SetMode) platform::set_video_mode(state.mode);
+  if (function == VideoFunction::GetMode) state = {.mode = current_video_mode()};
+}
 
 }  // namespace runtime

@@ -43,4 +43,15 @@ void clear_screen_line(int row);
 
 platform::VideoMode current_video_mode();
 
+enum class VideoFunction { SetMode = 0, GetMode = 15 };
+
+struct VideoState {
+  platform::VideoMode mode = platform::VideoMode::Colour80;
+  int columns = platform::kScreenColumns;
+  int active_page = 0;
+};
+
+/// Sets the record's mode, or fills the record.
+void video_mode_call(VideoFunction function, VideoState& state);
+
 }  // namespace runtime

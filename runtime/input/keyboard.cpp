@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/state.h"
@@ -107,6 +108,14 @@ bool real_key_waiting() {
   if (!found || !input_waiting()) return false;
   input_flags().activity = true;
   return true;
+}
+
+void await_last_key(Key (*read)()) {
+  try {
+    read();
+  } catch (const platform::ProgramEnd&) {
+    return;
+  }
 }
 
 void wait_for_key(const std::function<void()>& on_tick) {

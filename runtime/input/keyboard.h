@@ -51,6 +51,10 @@ bool key_waiting();
 Key read_real_key();
 bool real_key_waiting();
 
+/// Waits for the key that dismisses a fatal message. Without a terminal it returns, the exit
+/// routines having run, so that the caller can still fail the program for its own reason.
+void await_last_key(Key (*read)());
+
 /// Sleeps until a key is waiting, and leaves it unread. Until then `on_tick` runs: at once, and
 /// again whenever the clock's second changes.
 void wait_for_key(const std::function<void()>& on_tick = {});

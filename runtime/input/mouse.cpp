@@ -10,24 +10,43 @@ namespace {
 
 constexpr MouseState kAtRest{.column = 40, .row = 13};
 
-struct Range {
+/// One direction of movement.
+struct Axis {
   int first;
   int last;
+  int ratio = kMickeysPerStep;
+  int spare_mickeys = 0;
 
   int nearest(int place) const { return std::max(first, std::min(place, last)); }
+
+  /// How many cells the terminal's steps come to. What is left over counts towards the next.
+  int cells(int steps) {
+    const int mickeys = spare_mickeys + steps * kMickeysPerStep;
+    spare_mickeys = mickeys % ratio;
+    return mickeys / ratio;
+  }
 };
 
 struct Mouse {
   MouseKeys keys;
   MouseState state = kAtRest;
-  Range columns{1, platform::kScreenColumns};
-  Range rows{1, platform::kStandardRows};
+  Axis columns{1, platform::kScreenColumns};
+  Axis rows{1, platform::kStandardRows};
   std::uint8_t pressed = 0;
   std::uint8_t released = 0;
   Key last_key = Key::None;
+  platform::Pointer pointer;
+  int hides = 1;  ///< the pointer shows when each has been undone
 };
 
 Mouse& mouse() { return platform::program_state<Mouse>(); }
+
+void update_pointer() {
+  Mouse& moved = mouse();
+  moved.pointer.column = moved.state.column;
+  moved.pointer.row = moved.state.row;
+  platform::set_pointer(moved.hides == 0 ? std::optional(moved.pointer) : std::nullopt);
+}
 
 bool follow_next_action() {
   const std::optional<platform::MouseAction> action = platform::take_mouse_action();
@@ -36,7 +55,8 @@ bool follow_next_action() {
   state.buttons = action->buttons;
   mouse().pressed |= action->buttons;
   mouse().released |= action->buttons;
-  mouse_move_to(state.column + action->right, state.row + action->down);
+  mouse_move_to(state.column + mouse().columns.cells(action->right),
+                state.row + mouse().rows.cells(action->down));
   return true;
 }
 
@@ -69,11 +89,40 @@ MouseState mouse_state() {
 void mouse_move_to(int column, int row) {
   mouse().state.column = mouse().columns.nearest(column);
   mouse().state.row = mouse().rows.nearest(row);
+  update_pointer();
 }
 
-void mouse_limit_columns(int first, int last) { mouse().columns = {first, last}; }
+void mouse_limit_columns(int first, int last) {
+  mouse().columns.first = first;
+  mouse().columns.last = last;
+}
 
-void mouse_limit_rows(int first, int last) { mouse().rows = {first, last}; }
+void mouse_limit_rows(int first, int last) {
+  mouse().rows.first = first;
+  mouse().rows.last = last;
+}
+
+void mouse_set_ratio(int horizontal, int vertical) {
+  mouse().columns.ratio = std::max(horizontal, 1);
+  mouse().rows.ratio = std::max(vertical, 1);
+}
+
+void mouse_show() {
+  if (mouse_present()) mouse().hides = std::max(mouse().hides - 1, 0);
+  update_pointer();
+}
+
+void mouse_hide() {
+  ++mouse().hides;
+  update_pointer();
+}
+
+void mouse_text_cursor(char character) {
+  constexpr char kBitsKept = 0x77;
+  mouse().pointer.screen_mask.character = '\0';
+  mouse().pointer.cursor_mask = {static_cast<char>(character & kBitsKept), 0};
+  update_pointer();
+}
 
 bool mouse_pressed(platform::MouseButton button) {
   follow_next_action();
@@ -85,7 +134,10 @@ bool mouse_released(platform::MouseButton button) {
   return take_bit(mouse().released, button);
 }
 
-void recentre_mouse() { mouse().state = kAtRest; }
+void recentre_mouse() {
+  mouse().state = kAtRest;
+  update_pointer();
+}
 
 bool mouse_key_waiting() {
   while (mouse().state == kAtRest) {

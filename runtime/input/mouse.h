@@ -38,6 +38,19 @@ void mouse_move_to(int column, int row);
 void mouse_limit_columns(int first, int last);
 void mouse_limit_rows(int first, int last);
 
+/// A step of the wheel, or a drag by one cell, is this many mickeys.
+inline constexpr int kMickeysPerStep = 40;
+
+/// The mickeys that move the mouse by one cell. It starts with a cell to each step.
+void mouse_set_ratio(int horizontal, int vertical);
+
+/// The pointer is hidden at the start, and each hiding takes a showing to undo it.
+void mouse_show();
+void mouse_hide();
+
+/// The pointer becomes this character, without its bits 3 and 7, in place of inverted colours.
+void mouse_text_cursor(char character);
+
 /// Whether a button has gone down, or come up, since the last such question.
 bool mouse_pressed(platform::MouseButton button);
 bool mouse_released(platform::MouseButton button);

@@ -5,6 +5,7 @@
 
 #include "runtime/dialogs/start_up.h"
 #include "runtime/fields/editor.h"
+#include "runtime/fields/exit_keys.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/logon/master_password.h"
@@ -40,9 +41,9 @@ constexpr double kToneSeconds = 0.1;
 constexpr int size_logon_windows() {
   constexpr std::size_t kMargin = 12;
   return static_cast<int>(
-      kMargin + std::max({kOperatorPrompt.text.size(), kPasswordPrompt.text.size(),
-                          kVerifyPrompt.text.size(), kLogonTitle.size(), kChangeTitle.size(),
-                          kUpdatingMessage.size()}));
+      kMargin +
+      std::max({kOperatorPrompt.text.size(), kPasswordPrompt.text.size(), kVerifyPrompt.text.size(),
+                kLogonTitle.size(), kChangeTitle.size(), kUpdatingMessage.size()}));
 }
 
 OwnedWindow show_logon_window(std::string_view title) {
@@ -69,6 +70,7 @@ bool ended_with(Key key) { return field_editor().last_key == key; }
 }  // namespace
 
 void init_security() {
+  init_utilities();
   init_global_space();
   init_input_layer();
   init_ui_runtime();

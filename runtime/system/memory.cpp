@@ -8,7 +8,6 @@
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/state.h"
-#include "runtime/input/keyboard.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -50,6 +49,8 @@ bool can_allocate(std::size_t bytes) {
 
 }  // namespace
 
+HeapProfile& heap_profile() { return platform::program_state<HeapProfile>(); }
+
 void init_heap_module() {
   platform::program_state<Heap>();
   init_input_layer();
@@ -69,7 +70,7 @@ void fatal_memory_box(std::string_view message) {
     platform::write_console(line);
   }
   platform::set_text_attribute(kPlainColours);
-  read_key();
+  await_last_key(heap_profile().read_answer);
   platform::clear_screen();
   platform::fail_program(message);
 }

@@ -6,8 +6,16 @@
 #include <string_view>
 
 #include "platform/shared_memory.h"
+#include "runtime/input/keyboard.h"
 
 namespace runtime {
+
+/// What differs between the two libraries' heaps. The default is the application library's.
+struct HeapProfile {
+  Key (*read_answer)() = read_key;  ///< at the fatal box
+};
+
+HeapProfile& heap_profile();
 
 /// From now on any allocation that fails, a container's too, ends the program with the
 /// "NOT ENOUGH MEMORY" box.

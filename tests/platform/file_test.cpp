@@ -1,11 +1,13 @@
 #include "platform/file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <random>
 
+#include "platform/directory.h"
 #include "platform/file_buffer.h"
 #include "tests/support/file_faults.h"
 
@@ -72,9 +74,26 @@ TEST_F(FileTest, SharingModesHoldBetweenProcesses) {
   }
 }
 
+TEST_F(FileTest, AFileBeingWrittenLosesItsNameOnlyToItsOwnProcess) {
+  for (const Sharing sharing : {Sharing::Compatibility, Sharing::DenyNone}) {
+    scratch.write("DATA", "kept");
+    scratch.write("OTHER", "other");
+    const Result<File> held = File::open("DATA", Access::ReadWrite, sharing);
+    const int refusals = test::run_in_child([] {
+      return remove_file("DATA").in_use + rename_file("DATA", "OTHER").in_use +
+             rename_file("OTHER", "DATA").in_use + replace_file("DATA", "new").in_use;
+    });
+    EXPECT_EQ(refusals, 4);
+    EXPECT_EQ(scratch.read("DATA"), "kept");
+    EXPECT_TRUE(rename_file("OTHER", "DATA"));
+  }
+}
+
 TEST_F(FileTest, ALockedRegionIsClosedToOthersUntilItsProcessIsKilled) {
   scratch.write("DATA", "0123456789");
-  const auto open = [] { return std::move(*File::open("DATA", Access::ReadWrite, Sharing::DenyNone)); };
+  const auto open = [] {
+    return std::move(*File::open("DATA", Access::ReadWrite, Sharing::DenyNone));
+  };
   const int outcome = test::run_in_child([&] {
     File holder = open();
     EXPECT_TRUE(holder.lock(4, 2));
@@ -129,6 +148,8 @@ TEST_F(FileTest, RefusesWhatItShould) {
   EXPECT_EQ(File::create_new("dir\\data").status().code, DosError::AccessDenied);
   EXPECT_EQ(File::open("DIR\\DATA", Access::Read)->write("x").code, DosError::AccessDenied);
   EXPECT_EQ(read_file("DIR\\DATA", 4).status().code, DosError::NotEnoughMemory);
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  EXPECT_EQ(replace_file("PIPE", "").code, DosError::AccessDenied);
   EXPECT_EQ(File().write("x").code, DosError::InvalidHandle);
 }
 
@@ -145,6 +166,9 @@ TEST_F(FileTest, ThePrinterIsAFileOrTheSpoolerOrOffLine) {
   std::filesystem::permissions("lp", std::filesystem::perms::owner_all);
   EXPECT_TRUE(print("PRN", "job"));
   EXPECT_EQ(scratch.read("spooled"), "job");
+  set_file_buffer_size(0);
+  EXPECT_TRUE(print("PRN", "unbuffered"));
+  EXPECT_EQ(scratch.read("spooled"), "unbuffered");
 
   scratch.set_variable("KVPRN", scratch.home() / "paper");
   EXPECT_TRUE(print("prn", "one "));

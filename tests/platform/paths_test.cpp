@@ -22,8 +22,9 @@ class PathsTest : public testing::Test {
 TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
   scratch.write("My Files/Café list.txt", "found");
   EXPECT_EQ(*read_file("C:\\MYFILES\\CAFÉLIST.TXT"_pc), "found");
-  EXPECT_EQ(*read_file(name_in_capitals(scratch.home().string()) + "/MYFILES/CAFÉLIST.TXT"_pc.data()),
-            "found");
+  EXPECT_EQ(
+      *read_file(name_in_capitals(scratch.home().string()) + "/MYFILES/CAFÉLIST.TXT"_pc.data()),
+      "found");
   ASSERT_TRUE(File::create("myfiles/new.dat"));
   EXPECT_TRUE(scratch.exists("My Files/NEW.DAT"));
 
@@ -31,6 +32,11 @@ TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
   scratch.write("Twin", "mixed");
   EXPECT_EQ(*read_file("Twin"), "mixed");
   EXPECT_FALSE(File::create("TWIN"));
+
+  scratch.write("data/file", "small");
+  scratch.write("DATA/file", "capital");
+  ASSERT_TRUE(change_directory("data"));
+  EXPECT_EQ(*read_file("FILE"), "small");
 }
 
 TEST_F(PathsTest, EachDriveHasItsOwnDirectoryAndNothingLiesAboveItsRoot) {
@@ -42,6 +48,7 @@ TEST_F(PathsTest, EachDriveHasItsOwnDirectoryAndNothingLiesAboveItsRoot) {
   EXPECT_EQ(*read_file("A:FILE"), "on A");
   EXPECT_EQ(full_path("A:..\\..\\.\\X"), "A:\\X");
   EXPECT_FALSE(host_path("A:\\...\\DISK"));
+  EXPECT_FALSE(change_directory("A:\\..."));
   EXPECT_FALSE(change_directory("A:FILE"));
   EXPECT_FALSE(select_drive('B'));
 }

@@ -27,11 +27,11 @@ TEST_F(DatabaseErrorTest, AFatalErrorIsLoggedShownAndEndsTheProgram) {
   const platform::ProgramEnd end =
       platform::run_to_end([&] { static_cast<void>(open_data_file_retry(file, "A.DAT", 30)); });
 
-  EXPECT_EQ(fatal.picture({1, 1, 46, 4}),
-            test::Picture({"Database I/O Fatal Error generated at  1003",
-                           "Data File created with different record size",
-                           "Press Any Key to Continue",
-                           "##############################################"}));
+  EXPECT_EQ(
+      fatal.picture({1, 1, 46, 4}),
+      test::Picture({"Database I/O Fatal Error generated at  1003",
+                     "Data File created with different record size", "Press Any Key to Continue",
+                     "##############################################"}));
   EXPECT_EQ(scratch.read("KVIOERR.OR"),
             "Database I/O Fatal Error generated at Mon Jan 02 15:04:05 1995\r\n\r\n"
             "Error 1003 Data File created with different record size\r\n\r\n"
@@ -141,6 +141,8 @@ TEST_F(DatabaseErrorTest, AFailedOrShortWriteAtAnyPointIsFatal) {
         ASSERT_NE(end.status, 0);
         ASSERT_THAT(scratch.read("KVIOERR.OR"), HasSubstr("Error 101 Disk write error"));
         ASSERT_EQ(test::screen().line(2), "Disk write error");
+        ASSERT_TRUE(!scratch.exists("A.DAT") || scratch.read("A.DAT").size() >= kRecordLength)
+            << "a file without its STATUS record can never be opened again";
       }
     }
   }

@@ -3,10 +3,13 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/environment.h"
+#include "platform/file.h"
 #include "platform/program.h"
 #include "runtime/input/cursor.h"
+#include "runtime/input/dos_handlers.h"
 #include "runtime/input/mouse.h"
 #include "runtime/input/sound.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_console.h"
 
 namespace runtime {
@@ -105,6 +108,38 @@ TEST_F(Input, TheMouseIsAJoystick) {
   type("a");
   read_key();
   EXPECT_FALSE(input_flags().mouse_key);
+}
+
+TEST_F(Input, AHigherRatioSlowsTheMouse) {
+  scratch.set_variable("KVMOUSE", "1");
+  mouse_set_ratio(kMickeysPerStep, 2 * kMickeysPerStep);
+  use_mouse({.down = 1});
+  type("a");
+  use_mouse({.down = 1});
+  EXPECT_EQ(read_key(), character_key('a'));
+  EXPECT_EQ(read_key(), Key::Down);
+}
+
+TEST_F(Input, TheMousePointerShowsWithoutChangingItsCell) {
+  scratch.set_variable("KVMOUSE", "1");
+  platform::write_console("abc");
+  mouse_move_to(2, 1);
+  mouse_text_cursor('#');
+  mouse_show();
+  platform::show_screen();
+  EXPECT_TRUE(was_shown("a#c"));
+  mouse_hide();
+  platform::show_screen();
+  EXPECT_TRUE(was_shown("abc"));
+}
+
+TEST_F(Input, ACriticalErrorIsRecordedAndTheCallFails) {
+  init_dos_handlers();
+  EXPECT_FALSE(platform::read_file("MISSING"));
+  EXPECT_FALSE(last_critical_error());
+  const test::FileFaults faults(test::Fault::Failure, 1);
+  EXPECT_FALSE(platform::replace_file("NEW", "text"));
+  EXPECT_EQ(last_critical_error(), platform::CriticalError::GeneralFailure);
 }
 
 TEST_F(Input, LockKeysAreOffUntilSetAndOutlastAKey) {

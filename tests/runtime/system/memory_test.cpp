@@ -38,6 +38,11 @@ TEST_F(System, AnExhaustedHeapShowsItsBoxAndFailsThroughTheExitRoutines) {
   EXPECT_TRUE(files_closed);
 }
 
+TEST(SystemWithoutTerminal, AFatalBoxStillLeavesItsOwnReason) {
+  const test::Scratch scratch;
+  EXPECT_EQ(run_to_end([] { fatal_memory_box("NOT ENOUGH MEMORY"); }).reason, "NOT ENOUGH MEMORY");
+}
+
 TEST_F(System, FreeingABlockTwiceIsFatal) {
   expect_text("Invalid pointer operation Press Any Key").type("x");
   HeapBlock block = replace_heap_text(nullptr, "text");
