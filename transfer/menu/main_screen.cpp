@@ -20,7 +20,15 @@ constexpr int kStatusColumn = 18;
 constexpr int kFirstStatusRow = 19;
 
 /// The key line as the menu file draws it.
-constexpr Colours kAsDrawn{.key_line_keys = on(White, Black), .key_line_text = on(Black, LightGrey)};
+constexpr Colours kAsDrawn{.key_line_keys = on(White, Black),
+                           .key_line_text = on(Black, LightGrey)};
+
+void share_background(Attribute source, std::initializer_list<Attribute*> followers) {
+  constexpr Attribute kBackground = 0xF0;
+  for (Attribute* follower : followers) {
+    *follower = (*follower & ~kBackground) | (source & kBackground);
+  }
+}
 
 void recolour(Window* window, Attribute text, Attribute frame) {
   if (window == nullptr) return;
@@ -51,15 +59,9 @@ void apply_colours(MenuSystem& system, const Colours& before) {
     menu.item_colours.available = chosen.menu_items;
     menu.item_colours.hot_key = chosen.hot_keys;
     menu.item_colours.highlight = chosen.menu_highlight;
+    share_background(chosen.menu_fill, {&menu.item_colours.unavailable});
   }
   redraw_all_windows();
-}
-
-void share_background(Attribute source, std::initializer_list<Attribute*> followers) {
-  constexpr Attribute kBackground = 0xF0;
-  for (Attribute* follower : followers) {
-    *follower = (*follower & ~kBackground) | (source & kBackground);
-  }
 }
 
 Colours with_choice(Colours changed, Attribute Colours::*slot, Attribute choice) {
