@@ -1,6 +1,9 @@
 # Where the programs and their delivered files go.
 set(TELVINOR_BIN ${PROJECT_BINARY_DIR}/bin)
 
+# Where the installer and its archive go.
+set(TELVINOR_DIST ${PROJECT_BINARY_DIR}/dist)
+
 # telvinor_library(<name> <library>...): every source below this folder except main.cpp, and
 # except those of a subfolder that has its own CMakeLists.txt.
 function(telvinor_library name)

@@ -68,6 +68,7 @@ Result<DirectoryEntry> describe(const fs::path& host) {
   return DirectoryEntry{.name = name_in_capitals(nearest_text(host.filename().string())),
                         .is_directory = is_directory,
                         .is_read_only = (facts.st_mode & S_IWUSR) == 0,
+                        .is_program = !is_directory && (facts.st_mode & S_IXUSR) != 0,
                         .size = is_directory ? 0 : facts.st_size,
                         .modified = local_time(facts.st_mtime)};
 }
@@ -145,6 +146,15 @@ Status copy_file_mode(std::string_view from, std::string_view to) {
   if (!found) return found;
   return on_host(
       to, [&](const std::string& host) { return ::chmod(host.c_str(), facts.st_mode & 0777); });
+}
+
+Status make_runnable(std::string_view path) {
+  return on_host(path, [](const std::string& host) {
+    struct stat facts {};
+    if (::stat(host.c_str(), &facts) != 0) return -1;
+    const mode_t readers = facts.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+    return ::chmod(host.c_str(), (facts.st_mode & 0777) | readers >> 2);
+  });
 }
 
 Result<std::int64_t> free_space(std::string_view directory) {

@@ -14,6 +14,7 @@ struct DirectoryEntry {
   std::string name;  ///< in capitals, without its directory
   bool is_directory = false;
   bool is_read_only = false;
+  bool is_program = false;  ///< a file that its owner may run
   std::int64_t size = 0;
   DateTime modified;
 };
@@ -37,6 +38,9 @@ Status set_file_time(std::string_view path, const DateTime& modified);
 
 /// Gives `to` the permissions of `from`, so that a copy of a program can be run.
 Status copy_file_mode(std::string_view from, std::string_view to);
+
+/// Lets everyone who may read the file run it.
+Status make_runnable(std::string_view path);
 
 /// The bytes that can still be written in a directory.
 Result<std::int64_t> free_space(std::string_view directory);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tools/install_record.h"
 #include "tools/manual_source.h"
 #include "tools/menu_source.h"
 #include "tools/message_file.h"
@@ -16,12 +17,10 @@ struct Format {
 };
 
 constexpr std::array kFormats{
-    Format{".KVW", compile_screen_file},
-    Format{".KVH", compile_screen_file},
-    Format{".MEN", compile_menu_file},
-    Format{".DMU", compile_menu_file},
-    Format{".MAN", compile_manual},
-    Format{".FIL", compile_message_file},
+    Format{".KVW", compile_screen_file},    Format{".KVH", compile_screen_file},
+    Format{".MEN", compile_menu_file},      Format{".DMU", compile_menu_file},
+    Format{".MAN", compile_manual},         Format{".FIL", compile_message_file},
+    Format{".CFG", compile_install_record},
 };
 
 constexpr std::string_view kSourceExtension = ".txt";

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "install/configuration.h"
+
+namespace install {
+
+/// Nothing after success; otherwise one line that says what went wrong.
+using Failure = std::optional<std::string>;
+
+/// Installs the file entries in order, up to the first that fails, and tells the user how it went.
+/// The target's tree must exist. The entry of a split file takes the name of the joined file.
+Failure install_all_entries(Configuration& configuration);
+
+}  // namespace install

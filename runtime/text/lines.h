@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+/// The lines of a DOS text file, which ends at a Ctrl-Z if it has one. A line ends in LF or CR LF,
+/// and the last may end in neither. They point into `content`.
+std::vector<std::string_view> text_file_lines(std::string_view content);
+
+}  // namespace runtime

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "install/configuration.h"
+#include "install/program.h"
+#include "platform/environment.h"
+#include "platform/program.h"
+#include "platform/state.h"
+#include "tests/support/scripted_console.h"
+#include "tools/install_record.h"
+
+namespace install {
+
+/// Runs the whole installer from the directory "disk" of a scratch home, into C:\TN. Unless a test
+/// changes the record, it asks nothing about the machine.
+class InstallerTest : public test::ConsoleTest {
+ protected:
+  using Names = std::set<std::string>;
+
+  platform::ProgramEnd run(const std::vector<FileEntry>& entries) {
+    std::copy(entries.begin(), entries.end(), record.entries.begin());
+    scratch.write("disk/install", "code" + tools::install_record_bytes(record) + "more code");
+    platform::forget_program_state();
+    platform::set_command_line({scratch.home() / "disk/install"});
+    return platform::run_to_end(run_installer);
+  }
+
+  /// The keys from the last entry to the end of an installation that succeeds.
+  void finish() {
+    expect_text("Change To Application Directory?").type("Y");
+    expect_text("Installation Complete - Press any key to continue").type("<Space>");
+  }
+
+  void expect_failure(const platform::ProgramEnd& end, const std::string& reason) {
+    EXPECT_NE(end.status, 0);
+    EXPECT_THAT(end.reason, testing::HasSubstr(reason));
+    EXPECT_FALSE(was_shown("Successfully"));
+  }
+
+  void put_script(const std::string& name, const std::string& commands) {
+    scratch.write("disk/" + name, "#!/bin/sh\n" + commands + "\n");
+    std::filesystem::permissions(scratch.home() / "disk" / name, std::filesystem::perms::owner_all);
+  }
+
+  void take_off_disk(const std::string& name) {
+    std::filesystem::remove(scratch.home() / "disk" / name);
+  }
+
+  Names names_in(const std::string& directory) const {
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.home() / directory)) {
+      names.insert(entry.path().filename());
+    }
+    return names;
+  }
+
+  Configuration record{.title = "Demo 2",
+                       .target = "C:\\TN",
+                       .footer = "The footer",
+                       .colours = {0x1F, 0x70, 0x30, 0x4F, 0x71}};
+};
+
+}  // namespace install
