@@ -110,6 +110,16 @@ Result<DirectoryEntry> directory_entry(std::string_view path) {
   return describe(*host);
 }
 
+bool same_file(std::string_view a, std::string_view b) {
+  const Result<std::string> first = host_path(a);
+  const Result<std::string> second = host_path(b);
+  if (!first || !second) return false;
+  std::error_code error;
+  if (fs::equivalent(*first, *second, error)) return true;
+  const fs::path place = fs::weakly_canonical(*first, error);
+  return !error && place == fs::weakly_canonical(*second, error);
+}
+
 Status make_directory(std::string_view path) {
   return on_host(path, [](const std::string& host) { return ::mkdir(host.c_str(), 0777); });
 }

@@ -26,6 +26,9 @@ Result<std::vector<DirectoryEntry>> list_directory(std::string_view pattern);
 /// The file or directory of exactly this name.
 Result<DirectoryEntry> directory_entry(std::string_view path);
 
+/// Whether two paths lead to one file, through links too. It need not exist yet.
+bool same_file(std::string_view a, std::string_view b);
+
 Status make_directory(std::string_view path);
 
 /// This process may have the file open. It fails as `in_use` while another has it open for writing.

@@ -213,8 +213,8 @@ bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key
   return index_call(index, [&] { return previous_key(index, record, key); });
 }
 
-bool next_records_retry(IndexFile& index, std::vector<RecordNumber>& records) {
-  return index_call(index, [&] { return next_records(index, records); });
+bool next_entries_retry(IndexFile& index, std::vector<IndexEntry>& entries) {
+  return index_call(index, [&] { return next_entries(index, entries); });
 }
 
 void reset_index_position(IndexFile& index) {

@@ -108,9 +108,9 @@ bool next_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
 bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key);
 
 /// For long walks: steps forward over as many entries as one call can reach in one page, and
-/// replaces `records` with their numbers. In shared mode, where each call reads its pages afresh,
+/// replaces `entries` with them. In shared mode, where each call reads its pages afresh,
 /// this is many times faster than `next_key_retry`.
-bool next_records_retry(IndexFile& index, std::vector<RecordNumber>& records);
+bool next_entries_retry(IndexFile& index, std::vector<IndexEntry>& entries);
 
 void reset_index_position(IndexFile& index);
 

@@ -56,6 +56,11 @@ struct DataFile {
 
 enum class Duplicates { Refused, Allowed };
 
+struct IndexEntry {
+  RecordNumber record = 0;
+  std::string key;
+};
+
 /// The pages from the root down to the current key. In the last, `item` is that key's; in the
 /// others it is the item right of which the path goes on, or 0 for the left page.
 struct IndexPath {

@@ -162,16 +162,16 @@ bool next_key(IndexFile& index, RecordNumber& record, std::string& key) {
   return arrive(index, path, step_forward(index, path), record, key);
 }
 
-bool next_records(IndexFile& index, std::vector<RecordNumber>& records) {
+bool next_entries(IndexFile& index, std::vector<IndexEntry>& entries) {
   refresh_root(index);
-  records.clear();
+  entries.clear();
   IndexPath path = index.path;
   const IndexPage* page = step_forward(index, path);
   if (page != nullptr) {
     int& item = path.last().item;
-    records.push_back(page->record(item));
-    for (; item < page->count() && page->child(item) == kNoPage; ++path.distance) {
-      records.push_back(page->record(++item));
+    for (;; ++item, ++path.distance) {
+      entries.push_back({page->record(item), std::string(page->key(item))});
+      if (item == page->count() || page->child(item) != kNoPage) break;
     }
     check_distance(index, path);
   }

@@ -17,7 +17,7 @@ bool find_entry(IndexFile& index, RecordNumber record, std::string_view key);
 bool search_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool next_key(IndexFile& index, RecordNumber& record, std::string& key);
 bool previous_key(IndexFile& index, RecordNumber& record, std::string& key);
-bool next_records(IndexFile& index, std::vector<RecordNumber>& records);
+bool next_entries(IndexFile& index, std::vector<IndexEntry>& entries);
 
 /// Extends the path by a page, at item 0. A cycle and a path that is too long are damage.
 IndexPage& enter_page(IndexFile& index, IndexPath& path, RecordNumber number);

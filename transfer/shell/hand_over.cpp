@@ -40,16 +40,20 @@ std::optional<FileFields> read_file_fields(const HandOver& hand_over) {
   return own;
 }
 
-bool data_file_matches(std::string_view path, std::size_t record_size) {
+platform::Result<std::size_t> stored_record_size(std::string_view path) {
   platform::Result<platform::File> file =
       platform::File::open(path, platform::Access::Read, platform::Sharing::DenyNone);
-  if (!file) return file.status().in_use;
+  if (!file) return file.status();
 
   std::array<char, runtime::kMinRecordLength> status{};
   const platform::Result<std::size_t> count = file->read(status);
-  if (!count) return count.status().in_use;
-  return runtime::ByteReader({status.data(), *count}, kStoredRecordSize).u32() == record_size &&
-         *count == status.size();
+  if (!count) return count;
+  return std::size_t{runtime::ByteReader({status.data(), *count}, kStoredRecordSize).u32()};
+}
+
+bool data_file_matches(std::string_view path, std::size_t record_size) {
+  const platform::Result<std::size_t> stored = stored_record_size(path);
+  return stored ? *stored != 0 && *stored == record_size : stored.status().in_use;
 }
 
 }  // namespace transfer

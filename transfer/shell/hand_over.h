@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
 #include "transfer/shell/definition.h"
 
 namespace transfer {
@@ -32,6 +33,9 @@ std::optional<std::vector<FieldDefinition>> read_all_fields(const HandOver& hand
 
 /// The fields of the selected data file, in the same way.
 std::optional<FileFields> read_file_fields(const HandOver& hand_over);
+
+/// What a file's STATUS record says of it; 0 when the file is too short to have one.
+platform::Result<std::size_t> stored_record_size(std::string_view path);
 
 /// Whether the data file opens for reading and its STATUS record holds this record size. A file
 /// that another program holds cannot be looked into and passes; whoever opens it finds it in use.

@@ -142,11 +142,11 @@ class IndexModelTest : public test::DatabaseTest, public ::testing::WithParamInt
       for (std::size_t i = 0; i <= model.size() && !HasFailure(); ++i) step(forward);
     }
 
-    std::vector<RecordNumber> walked;
-    for (std::vector<RecordNumber> some; next_records_retry(index, some);) {
-      walked.insert(walked.end(), some.begin(), some.end());
+    std::vector<Entry> walked;
+    for (std::vector<IndexEntry> some; next_entries_retry(index, some);) {
+      for (const IndexEntry& entry : some) walked.emplace_back(entry.key, entry.record);
     }
-    EXPECT_TRUE(std::ranges::equal(walked, model, {}, {}, &Entry::second));
+    EXPECT_TRUE(std::ranges::equal(walked, model));
   }
 
   void change_size_to(std::size_t size) {

@@ -1,0 +1,100 @@
+#include "transfer/export/field_selection.h"
+
+#include <algorithm>
+
+#include "runtime/input/keyboard.h"
+#include "runtime/text/numbers.h"
+#include "runtime/windows/window_text.h"
+#include "transfer/export/criteria_checks.h"
+#include "transfer/export/keys.h"
+#include "transfer/shell/messages.h"
+
+namespace transfer {
+namespace {
+
+using namespace runtime;
+
+// The slots of a page run down each column in turn.
+constexpr int kRows = 8;
+constexpr int kColumns = 3;
+constexpr int kPageSlots = kRows * kColumns;
+constexpr int kToLastColumn = kPageSlots - kRows;
+
+constexpr int kHeadRow = 2;
+
+int page_start(int slot) { return slot - slot % kPageSlots; }
+
+/// Where a key would take the cursor, whether or not a field is there.
+int slot_reached(int slot, Key key) {
+  const int place = slot % kPageSlots;
+  const int to_first = place == 0 ? 0 : -1;
+  const int to_last = place == kPageSlots - 1 ? 0 : 1;
+  switch (key) {
+    case Key::Up: return slot + to_first;
+    case Key::Down: return slot + to_last;
+    case Key::Left: return place >= kRows ? slot - kRows : slot + to_first * (1 - kToLastColumn);
+    case Key::Right: return place < kToLastColumn ? slot + kRows : slot + to_last * (1 - kToLastColumn);
+    case Key::PgUp: return page_start(slot) - kPageSlots;
+    case Key::PgDn: return page_start(slot) + kPageSlots;
+    case Key::F5: return 0;
+    default: return slot;
+  }
+}
+
+void draw_slot(const ExportJob& job, const FieldOrder& order, int slot, bool is_current,
+               Window* window) {
+  const int column = 3 + 26 * (slot % kPageSlots / kRows);
+  const int row = 4 + 2 * (slot % kRows);
+  const auto found = std::find(order.begin(), order.end(), slot);
+  const int position = found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+  const Attribute attribute = position > 0 ? emphasis() : window->colours.fill;
+
+  write_window_text(field_name_text(&job.fields[slot]), attribute, column, row, window);
+  write_window_text(long_to_text(position, 3), kKeepAttribute, column + 21, row, window);
+  if (!is_current) return;
+  write_window_text("►"_pc, emphasis(), column - 1, row, window);
+  write_window_text("◄"_pc, emphasis(), column + 20, row, window);
+}
+
+void draw_page(const ExportJob& job, const FieldOrder& order, int cursor, const ShownScreen& screen) {
+  const int count = static_cast<int>(job.fields.size());
+  const int first = page_start(cursor);
+  screen.clear_values();
+  write_window_text(job.source.file().name, kKeepAttribute, 44, kHeadRow, screen);
+  if (first > 0) write_window_text("More↑"_pc, kKeepAttribute, 5, kHeadRow, screen);
+  if (first + kPageSlots < count) {
+    write_window_text("More↓"_pc, screen->colours.fill | kBlink, 70, kHeadRow, screen);
+  }
+  for (int slot = first; slot < std::min(first + kPageSlots, count); ++slot) {
+    draw_slot(job, order, slot, slot == cursor, screen);
+  }
+}
+
+}  // namespace
+
+bool select_export_fields(const ExportJob& job, FieldOrder& order) {
+  const ShownScreen screen(Screen::FieldSelection);
+  const auto has_field = [&](int slot) { return slot >= 0 && slot < std::ssize(job.fields); };
+
+  for (int cursor = 0;;) {
+    draw_page(job, order, cursor, screen);
+    const Key key = read_key();
+    close_error_line();
+    switch (key) {
+      case Key::Esc: return false;
+      case Key::F1: show_help(Help::FieldSelection); break;
+      case Key::F5: order.clear(); break;
+      case Key::Enter:
+        if (has_field(cursor) && std::erase(order, cursor) == 0) order.push_back(cursor);
+        break;
+      case Key::F10:
+        if (!order.empty()) return true;
+        show_error_line(kNoFieldsSelected);
+        break;
+      default: break;
+    }
+    if (const int reached = slot_reached(cursor, key); has_field(reached)) cursor = reached;
+  }
+}
+
+}  // namespace transfer
