@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "runtime/dialogs/input_box.h"
 #include "runtime/dialogs/profile.h"
 #include "runtime/input/sound.h"
 #include "runtime/windows/window_text.h"
-#include "transfer/shell/fixed_windows.h"
+#include "transfer/shell/letter_question.h"
 
 namespace transfer {
 namespace {
@@ -15,32 +14,20 @@ using namespace runtime;
 
 struct Choice {
   int row = 1;
-  std::string_view prompt;
-  std::string_view picture;
-  std::string_view answers;
-  std::string_view usual;
-  Help help{};
+  LetterQuestion question;
 };
 
-constexpr Choice kExistingRecords{6,   "Datafile Exists - Re-Write File or Append to File (R,A) ?",
-                                  "U", "RA",
-                                  "R", Help::DataFileExists};
-constexpr Choice kForeignDates{11, "Enter Date Option", "#", "1234", "2", Help::DateFormat};
-constexpr Choice kMismatch{14, "Choose Action", "U", "CZA", "C", Help::TypeMismatch};
+constexpr Choice kExistingRecords{
+    6,
+    {"Datafile Exists - Re-Write File or Append to File (R,A) ?", "RA", "R", Help::DataFileExists}};
+constexpr Choice kForeignDates{11, {"Enter Date Option", "1234", "2", Help::DateFormat, "#"}};
+constexpr Choice kMismatch{14, {"Choose Action", "CZA", "C", Help::TypeMismatch}};
 
 template <class Answers>
 std::optional<Answers> ask(const Choice& choice) {
   move_cursor(1, choice.row - dialog_profile().input.distance);
-  const Answer answer = input_box({
-      .prompt = choice.prompt,
-      .picture = choice.picture,
-      .default_value = choice.usual,
-      .validator =
-          [&](std::string& value) { return choice.answers.find(value) != std::string_view::npos; },
-      .help = [&] { show_help(choice.help); },
-  });
-  if (answer.cancelled()) return std::nullopt;
-  return static_cast<Answers>(answer.value.front());
+  const std::optional<char> letter = ask_letter(choice.question);
+  return letter ? std::optional(static_cast<Answers>(*letter)) : std::nullopt;
 }
 
 }  // namespace
