@@ -56,6 +56,8 @@ std::string ask_summary_path() {
                     .help_colour = colours().help_text});
 }
 
+Selection undo_copy() { return selection(); }
+
 bool choose_available_file() {
   const std::optional<int> number = pick_available_file();
   if (number) select_data_file(*number);
@@ -68,13 +70,13 @@ void choose_definition() {
   const PathParts summary = split_path(ask_summary_path());
   if (summary.name.empty()) return;
 
-  const Selection before = selection();
+  const Selection before = undo_copy();
   select_path(summary.directory);
   if (!select_definition(summary.name) || !choose_available_file()) restore_selection(before);
 }
 
 void choose_data_file() {
-  const Selection before = selection();
+  const Selection before = undo_copy();
   if (before.definition_name.empty() || before.file_number < 1) return choose_definition();
   if (select_definition(before.definition_name) && !choose_available_file()) {
     restore_selection(before);
