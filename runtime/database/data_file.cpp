@@ -144,6 +144,10 @@ void read_header(DataFile& file) {
 }
 
 void load_header(DataFile& file, IoResult mismatch) {
+  if (engine().fix_mode && !try_read_record(file, kStatusRecord, header_buffer(file))) {
+    file.record_count = 1;
+    return;
+  }
   read_header(file);
   const auto stored_length = static_cast<std::uint16_t>(file.status.record_length);
   if (stored_length != file.record_length && !engine().fix_mode) {

@@ -55,7 +55,8 @@ struct Engine {
 
   /// Files opened from now on are shared with other stations. Set it while none is open.
   bool shared_mode = false;
-  /// Opening accepts, and replaces, a stored record length that differs from the caller's.
+  /// Opening accepts, and replaces, a stored record length that differs from the caller's. It
+  /// takes a file that ends within its STATUS record for one without records.
   bool fix_mode = false;
   bool flush_after_key_change = false;
   bool flush_after_record_change = false;

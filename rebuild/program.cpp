@@ -1,0 +1,137 @@
+#include "rebuild/program.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/program.h"
+#include "platform/screen.h"
+#include "rebuild/boxes.h"
+#include "rebuild/file_rebuild.h"
+#include "rebuild/file_selection.h"
+#include "rebuild/progress.h"
+#include "rebuild/work_files.h"
+#include "runtime/database/database.h"
+#include "runtime/dialogs/data_path.h"
+#include "runtime/dialogs/message_box.h"
+#include "runtime/dialogs/screen_saver.h"
+#include "runtime/dialogs/start_up.h"
+#include "runtime/input/cursor.h"
+#include "runtime/input/keyboard.h"
+#include "runtime/logon/logon.h"
+#include "runtime/memo/memo_editor.h"
+#include "runtime/menus/menu.h"
+#include "runtime/system/arguments.h"
+#include "runtime/system/global_space.h"
+#include "runtime/system/handle_table.h"
+#include "runtime/system/memory.h"
+#include "runtime/system/paths.h"
+#include "runtime/text/dates.h"
+#include "runtime/text/strings.h"
+#include "runtime/windows/help_windows.h"
+#include "runtime/windows/status_message.h"
+
+namespace rebuild {
+namespace {
+
+using namespace runtime;
+
+using OpenFiles = std::deque<WorkFiles>;
+
+void start_library() {
+  init_handle_table();
+  init_cursor_shapes();
+  init_date_module();
+  init_heap_module();
+  init_global_space();
+  init_input_layer();
+  init_security();
+  init_window_system();
+  init_ui_runtime();
+  init_isam_engine();
+  init_menu_runtime();
+  init_memo_module();
+  platform::clear_screen();
+  engine().fix_mode = true;
+}
+
+std::string data_directory() {
+  if (!data_path_from_args()) {
+    give_up("ERROR", " You have supplied an invalid path Program Aborted ",
+            "There is no directory " + argument(1));
+  }
+  return with_backslash(remove_blanks(data_path()));
+}
+
+/// Leaves out the data files that do not exist. Gives what went wrong, if anything did.
+std::optional<std::string> open_files_and_create_indexes(OpenFiles& opened,
+                                                         const Selection& selection,
+                                                         const std::string& directory) {
+  const OwnedWindow notice = show_notice(" Initializing, wait a moment... ");
+  for (const contacts::FileId file : selection.files) {
+    WorkFiles& files = opened.emplace_back(file, directory);
+    const platform::Status status = files.open();
+    if (is_missing(status)) {
+      opened.pop_back();
+    } else if (!status) {
+      return "Cannot open " + data_file_name(file) + ": " + status.reason();
+    } else if (files.has_other_layout()) {
+      return data_file_name(file) + " holds another kind of records";
+    } else if (const platform::Status created = files.create_index_drafts(); !created) {
+      return "Cannot create the indexes of " + data_file_name(file) + ": " + created.reason();
+    }
+  }
+  if (opened.empty()) return "No data file to rebuild in " + directory;
+  return std::nullopt;
+}
+
+[[noreturn]] void refuse_to_start(const std::string& problem) {
+  show_status_message(nullptr, problem);
+  give_up("WARNING: Can't Open/Create All Files",
+          " Either: Disk is full, Files are missing, or Increase `FILES=' ", problem);
+}
+
+void leave_screen(Window* window) {
+  set_window_shown(false, window);
+  platform::clear_screen();
+}
+
+[[noreturn]] void abort_run(OpenFiles& opened, contacts::FileId unfinished, Window* window) {
+  opened.clear();
+  show_message_box("", " Closing files, wait a moment... ", kMessageSeconds);
+  leave_screen(window);
+  platform::fail_program("Aborted: " + data_file_name(unfinished) +
+                         " and the files after it have not been rebuilt");
+}
+
+void rebuild_files(OpenFiles& opened, Mode mode, Window* window) {
+  const int saver_delay = std::exchange(screen_saver().delay, 0);
+  Progress progress = start_progress(window);
+  for (WorkFiles& files : opened) {
+    if (!rebuild_file(files, mode, progress)) abort_run(opened, files.id(), window);
+  }
+  opened.clear();
+  screen_saver().delay = saver_delay;
+  announce_completion(progress);
+}
+
+}  // namespace
+
+void run_program() {
+  start_library();
+  const std::string directory = data_directory();
+  const OwnedWindow window = open_file_recovery_window();
+  const std::optional<Selection> selection = select_files(window);
+  if (!selection) return;
+
+  OpenFiles opened;
+  if (const auto problem = open_files_and_create_indexes(opened, *selection, directory)) {
+    opened.clear();
+    refuse_to_start(*problem);
+  }
+  rebuild_files(opened, selection->purge ? Mode::Purge : Mode::KeepPlaces, window);
+  leave_screen(window);
+}
+
+}  // namespace rebuild

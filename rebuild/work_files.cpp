@@ -1,0 +1,161 @@
+#include "rebuild/work_files.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "contacts/data/table.h"
+#include "platform/directory.h"
+#include "rebuild/boxes.h"
+#include "runtime/database/database.h"
+#include "runtime/database/index_page.h"
+
+namespace rebuild {
+namespace {
+
+using contacts::FileId;
+using contacts::IndexDefinition;
+using platform::Status;
+
+constexpr std::size_t kSmallBuffer = std::size_t{256} << 10;
+constexpr std::size_t kLargestBuffer = std::size_t{32} << 20;
+
+constexpr char kDataLetter = '_';
+
+char letter_for(int number) { return static_cast<char>('A' + number - 1); }
+
+/// "KVFIX.A-_" for the first data file, "KVFIX.A-N" for its fourteenth index.
+std::string draft_name(FileId file, char last_letter) {
+  return std::string("KVFIX.") + letter_for(file_number(file)) + '-' + last_letter;
+}
+
+/// Keys arrive in no order, so an index is built many times faster when all of it fits into its
+/// file's buffer. Its pages are at least half full.
+void use_buffer_for(const IndexDefinition& index, RecordNumber records) {
+  const std::size_t largest_index = 2 * runtime::item_size(index.key_length) * records;
+  platform::set_file_buffer_size(
+      std::clamp(std::bit_ceil(largest_index), kSmallBuffer, kLargestBuffer));
+}
+
+/// The old file may be missing, and some file systems have no permissions to keep.
+void keep_permissions(std::string_view old_file, std::string_view draft) {
+  static_cast<void>(platform::copy_file_mode(old_file, draft));
+}
+
+void require(const Status& outcome, std::string_view action, std::string_view name) {
+  if (outcome) return;
+  const std::string problem =
+      "Cannot " + std::string(action) + ' ' + std::string(name) + ": " + outcome.reason();
+  give_up("ERROR", problem, problem);
+}
+
+}  // namespace
+
+WorkFiles::WorkFiles(FileId id, std::string_view directory)
+    : id_(id), directory_(directory), indexes_(indexes_of(id).size()) {}
+
+WorkFiles::~WorkFiles() {
+  // Without the lock, the drafts may be those of another run.
+  if (old_.is_open() || has_copy()) remove_drafts();
+}
+
+Status WorkFiles::open() {
+  platform::set_file_buffer_size(kSmallBuffer);
+  const Status opened = runtime::open_data_file_retry(old_, data_path(), record_length(id_));
+  if (!opened) return opened;
+  remove_drafts();
+  const auto size = old_.file.size();
+  if (size) old_size_ = *size;
+  return size.status();
+}
+
+bool WorkFiles::has_other_layout() const {
+  const runtime::StatusRecord& stored = old_.status;
+  return stored.record_length != static_cast<std::int32_t>(old_.record_length) &&
+         stored.saved_record_count > 1 &&
+         std::int64_t{stored.saved_record_count} * stored.record_length == old_size_;
+}
+
+Status WorkFiles::create_index_drafts() {
+  for (const IndexDefinition& index : indexes_of(id_)) {
+    const auto draft = platform::File::create_new(draft_path(index));
+    if (!draft) return draft.status();
+    keep_permissions(data_path(), draft_path(index));
+  }
+  return {};
+}
+
+void WorkFiles::create_copy() {
+  platform::set_file_buffer_size(kSmallBuffer);
+  const Status created = runtime::create_data_file_retry(copy_, copy_path(), record_length(id_),
+                                                         runtime::Existing::Keep);
+  if (!created) {
+    const std::string problem = "Cannot Create Temporary File " + draft_name(id_, kDataLetter);
+    give_up("ERROR", problem, problem + ": " + created.reason());
+  }
+  keep_permissions(data_path(), copy_path());
+}
+
+runtime::IndexFile& WorkFiles::start_index(const IndexDefinition& index) {
+  runtime::IndexFile& draft = indexes_.at(index.number - 1);
+  use_buffer_for(index, last_record(old_));
+  runtime::create_index_file_retry(draft, draft_path(index), index.key_length,
+                                   duplicates_of(index));
+  return draft;
+}
+
+runtime::IndexFile& WorkFiles::index_draft(const IndexDefinition& index) {
+  runtime::IndexFile& draft = indexes_.at(index.number - 1);
+  if (!draft.is_open()) {
+    require(runtime::open_index_file_retry(draft, draft_path(index), index.key_length,
+                                           duplicates_of(index)),
+            "open", draft_path(index));
+  }
+  return draft;
+}
+
+void WorkFiles::replace_old_files() {
+  for (const IndexDefinition& index : indexes_of(id_)) {
+    runtime::close_index_file_retry(indexes_.at(index.number - 1));
+    keep_permissions(index_path(index), draft_path(index));
+  }
+  if (has_copy()) replace_data_file();
+  for (const IndexDefinition& index : indexes_of(id_)) {
+    require(platform::rename_file(draft_path(index), index_path(index)), "replace",
+            index_file_name(index.id));
+  }
+}
+
+void WorkFiles::replace_data_file() {
+  // The copy stays open, so that its lock is on the data file from the moment of the rename.
+  runtime::flush_data_file_retry(copy_);
+
+  // The old indexes must never be found beside the new records.
+  for (const IndexDefinition& index : indexes_of(id_)) {
+    const Status removed = platform::remove_file(index_path(index));
+    if (!runtime::is_missing(removed)) require(removed, "remove", index_file_name(index.id));
+  }
+  require(platform::rename_file(copy_path(), data_path()), "replace", data_file_name(id_));
+  old_ = {};  // gives its room on the disk back
+}
+
+void WorkFiles::remove_drafts() const {
+  const auto drafts = platform::list_directory(directory_ + draft_name(id_, '?'));
+  if (!drafts) return;
+  for (const platform::DirectoryEntry& draft : *drafts) {
+    static_cast<void>(platform::remove_file(directory_ + draft.name));
+  }
+}
+
+std::string WorkFiles::data_path() const { return directory_ + data_file_name(id_); }
+
+std::string WorkFiles::copy_path() const { return directory_ + draft_name(id_, kDataLetter); }
+
+std::string WorkFiles::index_path(const IndexDefinition& index) const {
+  return directory_ + index_file_name(index.id);
+}
+
+std::string WorkFiles::draft_path(const IndexDefinition& index) const {
+  return directory_ + draft_name(id_, letter_for(index.number));
+}
+
+}  // namespace rebuild

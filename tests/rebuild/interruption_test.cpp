@@ -1,0 +1,97 @@
+#include <tuple>
+
+#include "tests/rebuild/fixture.h"
+#include "tests/support/file_faults.h"
+
+namespace test {
+namespace {
+
+using namespace contacts;
+using namespace testing;
+
+/// A fault, and the answer to the purge question.
+class KvfixInterrupted : public KvfixTest, public WithParamInterface<std::tuple<Fault, char>> {
+ protected:
+  static constexpr int kUntouched = 100;
+
+  /// The contacts and the note page get new data files in either mode, the schedule only in a
+  /// purge. The other files would bring nothing new.
+  void SetUp() override {
+    make_sample();
+    import(FileId::Contacts, {{ kContact.name, "Eve Adams" }});
+    for (const auto& [name, bytes] : files()) {
+      const bool is_used =
+          name.starts_with("VQ1") || name.starts_with("VQ3") || name.starts_with("VQ5");
+      if (!is_used) std::filesystem::remove(scratch.home() / name);
+    }
+    import(FileId::NotePage5, {{ kNotePage5.record_no, "4" }});
+    old_files = files();
+    fix(purge());
+    new_files = files();
+  }
+
+  static Fault fault() { return std::get<0>(GetParam()); }
+  static char purge() { return std::get<1>(GetParam()); }
+
+  /// The exit status, `kKilled`, or `kUntouched` when the run has fewer changes than that.
+  int run_with_fault(int nth_change) {
+    return run_in_child([&] {
+      FileFaults disk(fault(), nth_change);
+      type(std::string{purge()} + "<F10> ");
+      const int status = run().status;
+      return disk.changes() < nth_change ? kUntouched : status;
+    });
+  }
+
+  void expect_old_or_new_with_its_own_indexes(FileId file) const {
+    const std::string name = data_file_name(file);
+    const std::string data = scratch.read(name);
+    EXPECT_TRUE(data == old_files.at(name) || data == new_files.at(name)) << name;
+    for (const IndexDefinition& index : indexes_of(file)) {
+      const std::string index_name = index_file_name(index.id);
+      const auto is_of = [&](const Files& set) {
+        return data == set.at(name) && scratch.read(index_name) == set.at(index_name);
+      };
+      EXPECT_TRUE(!scratch.exists(index_name) || is_of(old_files) || is_of(new_files))
+          << index_name;
+    }
+  }
+
+  Files data_set() const {
+    Files found = files();
+    found.erase("KVIOERR.OR");
+    return found;
+  }
+
+  Files old_files;
+  Files new_files;
+};
+
+INSTANTIATE_TEST_SUITE_P(AtEveryChange, KvfixInterrupted,
+                         Combine(Values(Fault::Death, Fault::DiskFull, Fault::Failure),
+                                 Values('Y', 'N')));
+
+TEST_P(KvfixInterrupted, EveryDataFileIsWholeAndTheNextRunFinishes) {
+  int interrupted = 0;
+  for (int change = 1; !HasFailure(); ++change) {
+    SCOPED_TRACE(change);
+    restore(old_files);
+    const int outcome = run_with_fault(change);
+    if (outcome == kUntouched) break;
+    if (outcome != kKilled) {
+      EXPECT_THAT(drafts(), IsEmpty());
+    }
+    if (outcome != 0) {
+      ++interrupted;
+      for (const FileId file : {FileId::Contacts, FileId::Schedule, FileId::NotePage5}) {
+        expect_old_or_new_with_its_own_indexes(file);
+      }
+      fix(purge());
+    }
+    EXPECT_TRUE(data_set() == new_files);
+  }
+  EXPECT_GT(interrupted, 17) << "there are that many indexes to write";
+}
+
+}  // namespace
+}  // namespace test
