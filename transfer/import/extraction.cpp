@@ -2,21 +2,34 @@
 
 #include <cstddef>
 
+#include "runtime/text/strings.h"
+
 namespace transfer {
 namespace {
 
 constexpr char kQuote = '"';
 constexpr char kSeparator = ',';
 
-/// Up to the first comma outside quotes.
-std::string_view first_item(std::string_view line) {
+/// The first comma outside quotes from `start` on, or the end of the line.
+std::size_t next_separator(std::string_view line, std::size_t start) {
   bool inside_quotes = false;
-  std::size_t length = 0;
-  for (; length < line.size(); ++length) {
-    if (line[length] == kSeparator && !inside_quotes) break;
-    if (line[length] == kQuote) inside_quotes = !inside_quotes;
+  for (std::size_t place = start; place < line.size(); ++place) {
+    if (line[place] == kSeparator && !inside_quotes) return place;
+    if (line[place] == kQuote) inside_quotes = !inside_quotes;
   }
-  return line.substr(0, length);
+  return line.size();
+}
+
+/// In `"Bob "Big, Bad" Lee"`, as our export writes it, the comma only seems to lie outside quotes.
+/// So an item that opens with a quote goes on to where it closes with one, if it does.
+std::string_view first_item(std::string_view line) {
+  const std::size_t first_end = next_separator(line, 0);
+  if (!line.starts_with(kQuote)) return line.substr(0, first_end);
+  for (std::size_t end = first_end;; end = next_separator(line, end + 1)) {
+    const std::string_view item = line.substr(0, end);
+    if (runtime::trim_right_view(item).ends_with(kQuote)) return item;
+    if (end == line.size()) return line.substr(0, first_end);
+  }
 }
 
 /// The text with one quote for each pair, built at the end of `store`. A text with a lone quote was
@@ -33,7 +46,7 @@ std::string_view with_single_quotes(std::string_view text, std::string& store) {
 
 std::string_view item_text(std::string_view item, std::string& store) {
   if (!item.starts_with(kQuote)) return item;
-  item.remove_prefix(1);
+  item = runtime::trim_right_view(item).substr(1);
   if (item.ends_with(kQuote)) item.remove_suffix(1);
   return item.find(kQuote) == std::string_view::npos ? item : with_single_quotes(item, store);
 }

@@ -67,6 +67,7 @@ TEST(Items, AreSplitAtCommasOutsideQuotes) {
       {R"(,"",a b,)", {"", "", "a b", ""}},
       {R"("The ""Boss""","""","a"",""b")", {R"(The "Boss")", R"(")", R"(a","b)"}},
       {R"("The "Boss"",""A" and "B"",x)", {R"(The "Boss")", R"("A" and "B")", "x"}},
+      {R"("Bob "Big, Bad" Lee","a" ,"b"c,d)", {R"(Bob "Big, Bad" Lee)", "a", R"(b"c)", "d"}},
       {R"(say "hi",x)", {R"(say "hi")", "x"}},
       {R"(a,"open, to the end)", {"a", "open, to the end"}},
   };
