@@ -1,0 +1,221 @@
+#include "tests/contacts/commands/telvinor_test.h"
+
+namespace test {
+namespace {
+
+using namespace contacts;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Adding = TelvinorTest;
+using Editing = TelvinorTest;
+using Deleting = TelvinorTest;
+
+const std::string kToLastName = "<Enter*3>";
+const std::string kToNotes = "<Enter*22>";
+
+const std::vector<Field> kItem{kSchedule.kind,        kSchedule.date,         kSchedule.hour,
+                               kSchedule.minute_tens, kSchedule.minute_units, kSchedule.am_pm,
+                               kSchedule.description};
+const std::vector<Field> kDone{kActivity.kind, kActivity.date,   kActivity.hour,
+                               kActivity.name, kActivity.result, kActivity.description};
+const std::vector<Field> kCounters{kSchedule.contact_count, kCategory.contact_count,
+                                   kActivity.contact_count};
+
+void all_screens(DataSetBuilder& data) {
+  data.row(FileId::Details, {{kDetails.city, "Oslo"}});
+  data.row(FileId::Schedule, {{kSchedule.description, "First"}});
+  data.row(FileId::Schedule, {{kSchedule.description, "Second"}, {kSchedule.hour, "10"}});
+  data.row(FileId::Categories, {{kCategory.category, "Client"}});
+  data.row(FileId::Categories, {{kCategory.category, "Family"}});
+  data.row(FileId::NotePage5, {{kNotePage5.notes, "Likes " + std::string(60, 'x')}});
+  data.row(FileId::NotePage6, {{kNotePage6.notes, "Owes me lunch"}});
+  data.row(FileId::Activities, {{kActivity.description, "Rang"}});
+}
+
+TEST_F(Adding, ANewUserFillsAllSevenScreens) {
+  given();
+  type("aAcme<Enter>Ann<Enter*2>Lee<Enter*4>555<F10>");
+  expect_text("Associate THIS CONTACT with Category/ies ? {Y/N/Esc}").type("yClient<F10>");
+  expect_text("Return to this Contact's Main Screen").type("2");
+  type("a<Enter*4>Oslo<F10>");
+  type("3am<Enter><Right><Enter><Enter*5>Lunch<F10>");
+  type("5aWine<Enter>Likes red<F10>6e<Enter>Owes me lunch<F10>");
+  type("7ac<Enter>r<Enter>Rang back<F10>1").expect_text("1√ 2√ 3√ 4√ 5√ 6√ 7√");
+  run();
+
+  EXPECT_TRUE(was_shown("Creating 7 Contact Screens"));
+  EXPECT_THAT(
+      stored({kContact.record_no, kContact.name, kContact.country, kContact.marital_status}),
+      ElementsAre("1|Ann Lee|USA|?"));
+  EXPECT_THAT(stored(kCounters), ElementsAre("1|1|1"));
+  EXPECT_THAT(stored({kDetails.address_kind, kDetails.city, kDetails.associate1.phone}),
+              ElementsAre("2|Oslo|555"));
+  EXPECT_THAT(stored(kItem), ElementsAre("Meeting:|03161995|9|0|0|am|Lunch"));
+  EXPECT_THAT(stored({kCategory.category, kCategory.last_name, kCategory.company}),
+              ElementsAre("Client|Lee|Acme"));
+  EXPECT_THAT(stored(kDone), ElementsAre("Call:|03151995|10|Ann Lee|Rcvd|Rang back"));
+
+  type("5").expect_text("Likes red").type("6").expect_text("Owes me lunch");
+  run();
+}
+
+TEST_F(Adding, EscLeavesNoRecordAndNoMemoAndShowsWhatWasThere) {
+  given_three_contacts(all_screens);
+  type("<Down>aDelta" + kToNotes + "A memo<CtrlPgDn><Esc>").expect_text("Brill");
+  expect_no_text("A memo").type("3<Down>a");
+  then([] { EXPECT_EQ(screen().cursor.row, 10) << "the third row"; }).type("<Esc>");
+  expect_highlight(2, "Second");
+  run();
+  EXPECT_THAT(stored(kCounters), ElementsAre("||", "2|2|1", "||"));
+}
+
+TEST_F(Adding, ADuplicateIsEditedAgainWhileNothingOfItIsStored) {
+  given_three_contacts(all_screens);
+  type("<Down>3c<F10>").then([&] {
+    EXPECT_TRUE(was_shown("Duplicate Time & Date: please Re-Edit"));
+    EXPECT_THAT(stored(kItem), SizeIs(2));
+  });
+  type("<Enter*2> 8<F10>");
+  expect_highlight(1, " 8:00am").type("c<Enter*2> 8<F10><Esc>");
+  run();
+  EXPECT_THAT(stored({kSchedule.hour, kSchedule.description}),
+              ElementsAre("9|First", "10|Second", "8|First"));
+}
+
+TEST_F(Adding, OnAFilledSinglePageItAddsAContactAndComesBack) {
+  given_three_contacts(all_screens);
+  type("<Down>2aDelta<F10>n");
+  expect_screen(2, "Delta").expect_no_text("Oslo").type("gb<Esc>");
+  expect_screen(2, "Oslo");
+  run();
+  EXPECT_THAT(stored({kContact.record_no, kContact.company}), testing::Contains("4|Delta"));
+}
+
+TEST_F(Adding, TheToolsAddARowFromAnyScreenAndLetEscOutOfAPickList) {
+  given_three_contacts();
+  type("5tst<Enter><Enter><Enter*5>Write<F10>");
+  expect_screen(5, "Ann Lee").type("am<Enter>h<Enter>Met<F10>");
+  expect_screen(5, "Ann Lee").type("sx<Enter>").expect_text("Choose").type("<Esc>");
+  expect_screen(5, "Ann Lee").type("<Esc>");
+  run();
+  EXPECT_THAT(stored(kItem), ElementsAre("ToDo:|03151995|9|0|0|am|Write"));
+  EXPECT_THAT(stored(kDone), ElementsAre("Meeting:|03151995|10|Ann Lee|Held|Met"));
+}
+
+TEST_F(Adding, ACopiedContactStartsWithoutNotesRowsCountersOrMarks) {
+  given([](DataSetBuilder& data) {
+    data.contact({{kContact.company, "Acme"}, {kContact.notes, "Private"}});
+    all_screens(data);
+  });
+  type("c").expect_no_text("Private").type(kToLastName + "Ray<F10>n");
+  expect_text("1√ 2  3  4  5  6  7 ").type("gb<Esc>").expect_text("Private");
+  run();
+  EXPECT_THAT(stored({kContact.company, kContact.name, kSchedule.contact_count,
+                      kSchedule.contact_mark, kCategory.contact_mark}),
+              ElementsAre("Acme||2|\xFB|\xFB", "Acme|Ray|||"));
+}
+
+TEST_F(Editing, ANewNameReachesEveryScheduledItemAndCategoryOfTheContact) {
+  given_three_contacts(all_screens);
+  type("<Down>3<Down>4<Down>1eZenit" + kToLastName + "Fox<F10>").expect_text("Zenit");
+  type("<Up>").expect_text("Crane");
+  run();
+  EXPECT_THAT(stored({kSchedule.name, kSchedule.company}), testing::Each("Bob Fox|Zenit"));
+  EXPECT_THAT(stored({kCategory.name, kCategory.last_name, kCategory.company}),
+              testing::Each("Bob Fox|Fox|Zenit"));
+  EXPECT_THAT(stored({kActivity.name}), ElementsAre("Bob Ray"));
+}
+
+TEST_F(Editing, ARowMovesToItsNewPlaceAndMayNotTakeAnothers) {
+  given_three_contacts(all_screens);
+  type("<Down>3e<Enter*2>10<F10><Esc>");
+  expect_highlight(1, " 9:00am").type("e<Enter*2>11<F10>");
+  expect_highlight(2, "First").type("7e").then([] {
+    EXPECT_EQ(screen().cursor.column, 3) << "an old activity's edit starts at its date";
+  });
+  type("<Esc>");
+  run();
+  EXPECT_TRUE(was_shown("Duplicate Time & Date: please Re-Edit"));
+  EXPECT_THAT(stored({kSchedule.hour}), ElementsAre("11", "10"));
+}
+
+TEST_F(Editing, AMemoThatWasLeftSurvivesTheRestOfTheEditBeingAbandoned) {
+  given_three_contacts(all_screens);
+  type("<Down>5eLost<Enter><CtrlY>Short<CtrlPgDn><Esc>").expect_text("Short");
+  expect_no_text("Lost").type("1eLost" + kToNotes + "Kept<CtrlPgDn>").hang_up();
+  EXPECT_NE(run_to_end().status, 0);
+
+  type("<Down>").expect_text("Brill").expect_text("Kept").type("5").expect_text("Short");
+  run();
+}
+
+TEST_F(Editing, F3SavesAMemoAtOnceUnlessItIsLeftWithEsc) {
+  given_three_contacts(all_screens);
+  type("<Down><F3>Tall<F10>6<F3>Never<Esc>").expect_text("Owes me lunch");
+  type("3<F3>").expect_text("Highlighted Item Description").type("2<F3>").hang_up();
+  EXPECT_NE(run_to_end().status, 0);
+
+  type("<Down>").expect_text("Tall").type("6").expect_text("Owes me lunch");
+  run();
+}
+
+TEST_F(Deleting, AContactTakesItsScreensAlongAndTheOneBeforeItShows) {
+  given_three_contacts(all_screens);
+  type("<Down><Del>n").expect_text("DELETE ALL SEVEN SCREENS FOR THIS CONTACT {Y/Esc} ?");
+  type("<Esc>").expect_text("Brill").type("dy").expect_text("Acme");
+  type("dy").expect_text("Crane").type("dy").expect_no_text("Crane");
+  run();
+  EXPECT_TRUE(was_shown("Deletion in progress..."));
+  EXPECT_THAT(stored({kContact.company}), IsEmpty());
+}
+
+TEST_F(Deleting, EachScreenAsksInItsOwnWordsAndLosesOnlyItsOwnRecord) {
+  given_three_contacts(all_screens);
+  type("<Down>");
+  for (const auto& [keys, question] : std::vector<std::pair<std::string, std::string>>{
+           {"2", "DELETE ALL DATA FROM SCREEN #2 FOR THIS CONTACT {Y/Esc} ?"},
+           {"4<Down>", "DELETE the HIGHLIGHTED (only) Category from this screen {Y/Esc} ?"},
+           {"5", "DELETE ALL DATA FROM SCREEN #5 FOR THIS CONTACT {Y/Esc} ?"},
+           {"6", "DELETE ALL DATA FROM SCREEN #6 FOR THIS CONTACT {Y/Esc} ?"},
+           {"7", "DELETE the HIGHLIGHTED (only) Activity from this screen {Y/Esc} ?"},
+       }) {
+    type(keys + "<Del>").expect_text(question).type("y");
+  }
+  expect_no_text("Rang").type("<Del>1").expect_text("1√ 2  3√ 4√ 5  6  7 ");
+  run();
+  EXPECT_TRUE(was_shown("There is no screen #7 data left:"));
+  EXPECT_THAT(stored({kCategory.category}), ElementsAre("Client"));
+  EXPECT_THAT(stored(kCounters), testing::Contains("2|1|0"));
+}
+
+struct Completion {
+  std::string name;
+  std::string keys;
+  std::string activity;
+};
+
+class CompletingAnItem : public TelvinorTest, public testing::WithParamInterface<Completion> {};
+
+TEST_P(CompletingAnItem, MakesItAnActivity) {
+  given_three_contacts([](DataSetBuilder& data) { data.row(FileId::Schedule, {}); });
+  type("<Down>3<Del>").expect_text("Delete CALL (automatically recorded on screen #7) {Y/Esc} ?");
+  type("yl").expect_text("Item becomes a screen 7 activity.").type(GetParam().keys);
+  expect_screen(3, "1√ 2  3  4  5  6  7√").expect_no_text("Something");
+  run();
+  EXPECT_THAT(stored(kItem), IsEmpty());
+  EXPECT_THAT(stored(kDone), ElementsAre(GetParam().activity));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CompletingAnItem,
+    testing::Values(
+        Completion{"Now", "y<Enter*2>Any <F10>", "Call:|03151995|10|Bob Ray|LeftMsg|Any thing"},
+        Completion{"AsPlanned", "n<Enter>11<F10>", "Call:|01012000|11|Bob Ray|LeftMsg|Something"},
+        Completion{"EditAbandoned", "n12<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something"},
+        Completion{"Unedited", "<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something"}),
+    [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace test
