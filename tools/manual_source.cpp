@@ -9,6 +9,7 @@
 #include "runtime/manual/manual.h"
 #include "runtime/manual/pick_list.h"
 #include "runtime/manual/printout.h"
+#include "runtime/text/lines.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/coded_text.h"
@@ -58,11 +59,8 @@ struct IndexedTerm {
 using Index = std::map<std::string, IndexedTerm>;
 
 void add_terms(const Line& line, std::string_view list, std::vector<Term>& terms) {
-  do {
-    const std::string_view name = list.substr(0, list.find(';'));
-    terms.push_back({trim(name), line});
-    list.remove_prefix(std::min(name.size() + 1, list.size()));
-  } while (!list.empty());
+  if (list.empty()) line.fail("a name is missing");
+  for (const std::string_view name : split_text(list, ';')) terms.push_back({trim(name), line});
 }
 
 void begin_topic(const Term& heading, bool is_chapter, std::vector<Topic>& topics) {
@@ -119,7 +117,8 @@ std::string index_key(const Term& term) {
 Index build_index(const std::vector<Topic>& topics) {
   Index index;
   const auto add = [&](const Term& term, int page) {
-    index.try_emplace(index_key(term), IndexedTerm{term.line, page}).first->second.pages.insert(page);
+    index.try_emplace(index_key(term), IndexedTerm{term.line, page})
+        .first->second.pages.insert(page);
   };
   // Headings first, so that a reference leads to the page that bears its name.
   for (const Topic& topic : topics) add(topic.heading, topic.page);
@@ -178,7 +177,9 @@ std::string coded_line(const Row& row) {
   return attribute == kManualText ? coded : coded + attribute_escape(kManualText) + ' ';
 }
 
-std::string page_note(int page) { return text_concat_list({" (page\u00A0"_pc, std::to_string(page), ")"}); }
+std::string page_note(int page) {
+  return text_concat_list({" (page\u00A0"_pc, std::to_string(page), ")"});
+}
 
 /// The topic's own text, and for a chapter a table of its sections behind that.
 std::vector<Line> prose_of(const Topic& topic, const std::vector<Topic>& topics) {
@@ -208,7 +209,8 @@ ManualPage set_page(const Topic& topic, const std::vector<Topic>& topics, const 
                          }};
   const std::string heading = topic.number() + "  " + topic.heading.name;
   const char rule = topic.section == 0 ? U'═'_pc : U'─'_pc;
-  std::vector<Row> rows{row_of(heading, kStrong), row_of(std::string(heading.size(), rule), kStrong)};
+  std::vector<Row> rows{row_of(heading, kStrong),
+                        row_of(std::string(heading.size(), rule), kStrong)};
   for (const Row& row : set_prose(prose_of(topic, topics), style)) rows.push_back(row);
   for (const Term& term : topic.see_also) references.add(term);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/code_page.h"
+#include "runtime/text/lines.h"
 
 namespace tools {
 namespace {
@@ -97,12 +98,10 @@ void Statement::finish() const {
 }
 
 Source::Source(const std::string& file, std::string_view utf8) {
-  do {
-    const std::size_t length = std::min(utf8.find('\n'), utf8.size());
+  for (const std::string_view text : runtime::split_text(utf8.empty() ? "\n" : utf8, '\n')) {
     lines_.push_back({.file = file, .number = static_cast<int>(lines_.size()) + 1});
-    convert(utf8.substr(0, length), lines_.back());
-    utf8.remove_prefix(std::min(length + 1, utf8.size()));
-  } while (!utf8.empty());
+    convert(text, lines_.back());
+  }
 }
 
 bool Source::has_statement() {

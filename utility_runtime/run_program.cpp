@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/names.h"
 #include "platform/process.h"
 #include "runtime/dialogs/dos_command.h"
 #include "runtime/input/cursor.h"
@@ -18,11 +19,8 @@ using platform::DosError;
 
 std::vector<std::string> host_arguments(std::string_view parameters) {
   std::vector<std::string> words;
-  while (!is_blank_text(parameters)) {
-    parameters = trim_left_view(parameters);
-    const std::string_view word = parameters.substr(0, parameters.find(' '));
+  for (const std::string_view word : platform::split(parameters, " ")) {
     words.push_back(platform::to_utf8(word));
-    parameters.remove_prefix(word.size());
   }
   return words;
 }

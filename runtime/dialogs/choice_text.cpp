@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/text/lines.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -21,11 +22,9 @@ std::vector<std::string> padded_choices(std::string_view choices) {
 
   std::vector<std::string> items;
   std::size_t longest = 0;
-  while (!choices.empty()) {
-    const std::size_t length = std::min(choices.find(kSeparator), choices.size());
-    items.emplace_back(choices.substr(0, length));
-    longest = std::max(longest, length);
-    choices.remove_prefix(std::min(length + 1, choices.size()));
+  for (const std::string_view item : split_text(choices, kSeparator)) {
+    items.emplace_back(item);
+    longest = std::max(longest, item.size());
   }
   for (std::string& item : items) pad_with_char(item, longest, ' ');
   return items;

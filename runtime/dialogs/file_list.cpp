@@ -7,6 +7,7 @@
 #include "platform/directory.h"
 #include "runtime/dialogs/profile.h"
 #include "runtime/system/files.h"
+#include "runtime/text/lines.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -27,10 +28,7 @@ bool is_wanted(const platform::DirectoryEntry& file, const FilePicker& picker) {
 Names find_files(const std::string& directory, std::string_view patterns, const FilePicker& picker,
                  std::size_t most) {
   Names names;
-  while (!patterns.empty()) {
-    const std::string_view pattern = patterns.substr(0, patterns.find(','));
-    patterns.remove_prefix(std::min(pattern.size() + 1, patterns.size()));
-
+  for (const std::string_view pattern : split_text(patterns, ',')) {
     FileSearch search;
     for (bool found = find_first(directory + trim(pattern), search); found && names.size() < most;
          found = find_next(search)) {
@@ -50,6 +48,15 @@ Names find_directories(const std::string& directory, std::size_t most) {
   }
   if (!directory.ends_with(":\\")) names.emplace(kParent);
   return names;
+}
+
+/// Adds the directories behind the files, on a fresh row after a blank one.
+void mark_directories(const Names& directories, FileList& list) {
+  if (!list.entries.empty() && !directories.empty()) {
+    const std::size_t file_rows = (list.entries.size() + kColumns - 1) / kColumns;
+    list.entries.resize((file_rows + 1) * kColumns);
+  }
+  for (const std::string& name : directories) list.entries.push_back({Kind::Directory, name});
 }
 
 void select(FileList& list, int index) {
@@ -104,11 +111,7 @@ FileList read_file_list(const std::string& directory, std::string_view patterns,
 
   FileList list;
   for (const std::string& name : files) list.entries.push_back({Kind::File, name});
-  if (!files.empty() && !directories.empty()) {
-    const std::size_t file_rows = (files.size() + kColumns - 1) / kColumns;
-    list.entries.resize((file_rows + 1) * kColumns);
-  }
-  for (const std::string& name : directories) list.entries.push_back({Kind::Directory, name});
+  mark_directories(directories, list);
   return list;
 }
 

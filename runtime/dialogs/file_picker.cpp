@@ -11,6 +11,7 @@
 #include "runtime/dialogs/profile.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/files.h"
+#include "runtime/system/memory.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
@@ -25,6 +26,7 @@ constexpr int kWidth = 60;
 constexpr int kPathRow = FileList::kRows + 1;
 constexpr int kHintRow = FileList::kRows + 2;
 constexpr int kEntryWidth = 14;
+constexpr std::size_t kMemoryNeeded = 2836;
 constexpr Attribute kSelection = on(Black, LightGrey);
 
 struct Browser {
@@ -148,6 +150,7 @@ std::optional<std::string> handle_key(Browser& browser, Key key) {
 }  // namespace
 
 std::string pick_file(const FilePicker& picker) {
+  if (largest_heap_block(kMemoryNeeded) < kMemoryNeeded) return "";
   const std::string_view directory = picker.mask.substr(0, picker.mask.find_last_of(":\\/") + 1);
   const std::string_view patterns = picker.mask.substr(directory.size());
 

@@ -15,6 +15,7 @@
 #include "runtime/dialogs/profile.h"
 #include "runtime/input/cursor.h"
 #include "runtime/input/keyboard.h"
+#include "runtime/system/memory.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/times.h"
@@ -109,6 +110,8 @@ void run_screen_saver() {
 
 void check_screen_saver() {
   if (!screen_saver().routine || !delay_has_passed()) return;
+  const std::size_t screen_bytes = platform::screen_cells().size_bytes();
+  if (largest_heap_block(screen_bytes) < screen_bytes) return;
 
   const KeptCursor cursor;
   const std::vector<Cell> kept(platform::screen_cells().begin(), platform::screen_cells().end());

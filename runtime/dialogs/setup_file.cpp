@@ -1,9 +1,9 @@
 #include "runtime/dialogs/setup_file.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/program.h"
@@ -11,6 +11,7 @@
 #include "runtime/dialogs/profile.h"
 #include "runtime/fields/settings.h"
 #include "runtime/input/keyboard.h"
+#include "runtime/text/lines.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::size_t kLargestFile = std::size_t{64} << 10;
 constexpr std::size_t kLongestValue = 10;
-constexpr char kEndOfText = '\x1A';
 
 constexpr int kReportRows = 8;
 constexpr Attribute kReportColour = on(White, Black);
@@ -39,16 +39,18 @@ constexpr std::array kAttributeSettings{
 };
 constexpr std::string_view kSnowKey = "SNOW=";
 
-/// Removes the first line from a text that is not empty, and returns it in capitals without blanks.
-std::string take_line(std::string_view& text) {
+/// The lines that are not blank, in capitals and without their blanks.
+std::vector<std::string> setting_lines(std::string_view content) {
   const SetupFileProfile& profile = dialog_profile().setup_file;
-  const std::size_t end = std::min(text.find('\n'), text.size());
-  const bool is_split = profile.rest_is_next_line && end > profile.longest_line;
-
-  std::string line = remove_blanks(text.substr(0, std::min(end, profile.longest_line)));
-  text.remove_prefix(is_split ? profile.longest_line : std::min(end + 1, text.size()));
-  std::erase(line, '\r');
-  return upper_case_text(line);
+  std::vector<std::string> lines;
+  for (std::string_view line : text_file_lines(content)) {
+    if (!profile.rest_is_next_line) line = line.substr(0, profile.longest_line);
+    for (std::size_t start = 0; start < line.size(); start += profile.longest_line) {
+      const std::string setting = remove_blanks(line.substr(start, profile.longest_line));
+      if (!setting.empty()) lines.push_back(upper_case_text(setting));
+    }
+  }
+  return lines;
 }
 
 /// Applies the setting on a line. Returns the complaint, if there is one.
@@ -94,10 +96,7 @@ void read_setup_file(std::string_view name) {
     return;
   }
 
-  std::string_view text = std::string_view(*content).substr(0, content->find(kEndOfText));
-  while (!text.empty()) {
-    const std::string line = take_line(text);
-    if (line.empty()) continue;
+  for (const std::string& line : setting_lines(*content)) {
     if (const auto complaint = parse_setup_line(line)) report_setup_error(name, *complaint, line);
   }
 }

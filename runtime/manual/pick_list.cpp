@@ -9,6 +9,7 @@
 #include "runtime/manual/manual_file.h"
 #include "runtime/menus/drawing.h"
 #include "runtime/menus/selection.h"
+#include "runtime/text/lines.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -23,10 +24,8 @@ constexpr ItemColours kChoiceColours{.available = on(Cyan, Black),
 std::vector<MenuItem> lettered_items(std::string_view line) {
   const int longest_text = screen_columns() - 4;
   std::vector<MenuItem> items;
-  while (!line.empty() && items.size() < kMostCrossReferences) {
-    const std::string_view part = line.substr(0, line.find(kCrossReferenceSeparator));
-    line.remove_prefix(std::min(part.size() + 1, line.size()));
-    if (is_blank_text(part)) continue;
+  for (const std::string_view part : split_text(line, kCrossReferenceSeparator)) {
+    if (is_blank_text(part) || items.size() == kMostCrossReferences) continue;
     const int place = static_cast<int>(items.size());
     const std::string text = static_cast<char>('A' + place) + (" - " + trim(part));
     items.push_back({.row = place + 1, .text = text.substr(0, longest_text)});

@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "platform/program.h"
+#include "runtime/dialogs/colours.h"
 #include "runtime/menus/shortcuts.h"
 #include "runtime/system/own_program.h"
 #include "runtime/system/paths.h"
@@ -22,7 +23,7 @@ void unload(MenuSystem& system) {
 OwnedWindow open_line_window(std::string_view image, const Area& default_area) {
   if (image.empty()) {
     return open_window(
-        {.area = default_area, .colours = {on(White, Blue)}, .frame = Frame{"═╕│╛═╘│╒"_pc}});
+        {.area = default_area, .colours = {kDialogColours.fill}, .frame = kNoHelpFrame});
   }
   OwnedWindow window;
   ByteReader reader(image);

@@ -7,6 +7,7 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
+#include "runtime/windows/coded_text.h"
 #include "runtime/windows/movement.h"
 #include "runtime/windows/window_text.h"
 
@@ -61,10 +62,7 @@ std::string separator_line(std::string header) {
 }
 
 std::string visible_part(const SearchWindow& view, std::string_view line) {
-  std::string part =
-      fit_to_width(text_copy_sub(line, view.scrolled, view.area.width), view.area.width);
-  std::replace(part.begin(), part.end(), kEscape, ' ');  // it looks the same, and is no code
-  return part;
+  return fit_to_width(text_copy_sub(line, view.scrolled, view.area.width), view.area.width);
 }
 
 std::string draw_line(const SearchWindow& view, const Listing& list, int rows_below) {
@@ -74,7 +72,8 @@ std::string draw_line(const SearchWindow& view, const Listing& list, int rows_be
   if (line != nullptr && line->locked) attribute |= kBlink;
 
   std::string text = visible_part(view, line != nullptr ? line->text : separator_line(list.header));
-  write_window_text(text, attribute, 1, kFirstLineRow + list.reach + rows_below, view.window);
+  write_window_text(escape_text(text), attribute, 1, kFirstLineRow + list.reach + rows_below,
+                    view.window);
   return text;
 }
 
@@ -216,7 +215,7 @@ void draw_list_prompt(const SearchWindow& view, std::string_view typed, bool dat
   if (typed.empty()) {
     write("▓"_pc, kTypedBlinking, kTypedColumn);
   } else {
-    write(shown, kTyped, kTypedColumn);
+    write(escape_text(shown), kTyped, kTypedColumn);
   }
 }
 

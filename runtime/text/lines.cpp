@@ -4,15 +4,21 @@
 
 namespace runtime {
 
+std::vector<std::string_view> split_text(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  while (!text.empty()) {
+    pieces.push_back(text.substr(0, text.find(separator)));
+    text.remove_prefix(std::min(pieces.back().size() + 1, text.size()));
+  }
+  return pieces;
+}
+
 std::vector<std::string_view> text_file_lines(std::string_view content) {
   constexpr char kEndOfText = '\x1A';
-  content = content.substr(0, content.find(kEndOfText));
-  std::vector<std::string_view> lines;
-  while (!content.empty()) {
-    std::string_view line = content.substr(0, content.find('\n'));
-    content.remove_prefix(std::min(line.size() + 1, content.size()));
+  std::vector<std::string_view> lines =
+      split_text(content.substr(0, content.find(kEndOfText)), '\n');
+  for (std::string_view& line : lines) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
   }
   return lines;
 }

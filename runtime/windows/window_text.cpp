@@ -1,6 +1,7 @@
 #include "runtime/windows/window_text.h"
 
 #include "runtime/input/keyboard.h"
+#include "runtime/text/lines.h"
 #include "runtime/windows/drawing.h"
 
 namespace runtime {
@@ -45,11 +46,11 @@ void fill_window_attr(int count, Attribute attribute, int column, int row, Windo
 
 OwnedWindow open_picture_window(const WindowLayout& layout, std::string_view picture) {
   OwnedWindow window = open_window(layout);
+  if (!window) return window;
   if (picture.starts_with('\n')) picture.remove_prefix(1);
-  for (int row = 1; window && !picture.empty(); ++row) {
-    const std::string_view line = picture.substr(0, picture.find('\n'));
-    write_window_text(line, kKeepAttribute, 1, row, window);
-    picture.remove_prefix(std::min(line.size() + 1, picture.size()));
+  int row = 1;
+  for (const std::string_view line : split_text(picture, '\n')) {
+    write_window_text(line, kKeepAttribute, 1, row++, window);
   }
   return window;
 }

@@ -125,6 +125,29 @@ TEST_F(SearchListTest, AStepReadsOneRecordAlsoWhenItTurnsRound) {
   EXPECT_EQ(reads, 81);
 }
 
+TEST_F(SearchListTest, OddBytesInARecordLeaveNothingOfTheLineShownThereBefore) {
+  add_people();
+  names[1] = std::string("B\0k\xFF\2r", 6);
+  Screenshot shot;
+  type("<Down>").capture(shot).type("<Esc>");
+  run();
+  EXPECT_EQ(shot.text(2, 5, 16), " B k\u00A0☻r  │ more");
+}
+
+TEST_F(SearchListTest, ARecordLockedElsewhereBlinksAndCanBeChosen) {
+  add_people();
+  auto& reread = search_list_state().hooks.reread;
+  reread = [plain = reread](int file) {
+    plain(file);
+    engine().read_around_lock = current() == 2;
+  };
+  Screenshot shot;
+  capture(shot).type("<Down><Enter>");
+  EXPECT_EQ(run(), 2);
+  EXPECT_EQ(shot.attribute_of("Baker"), 0xF0);
+  EXPECT_EQ(shot.attribute_of("Sims"), 0x70);
+}
+
 TEST_F(SearchListTest, AnEmptyIndexGivesAnEmptyList) {
   current() = 7;
   type("<Down>a<AltB><AltZ><Enter>");
