@@ -6,7 +6,7 @@
 
 namespace tools {
 
-/// Numbered messages: see docs/formats/message_file.md.
+/// Numbered messages: see docs/formats/message-file.md.
 std::string compile_message_file(Source& source);
 
 }  // namespace tools

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The numbered messages of KVERROR.FIL. See docs/formats/message_file.md.
+// The numbered messages of KVERROR.FIL. See docs/formats/message-file.md.
 
 namespace utility_runtime {
 

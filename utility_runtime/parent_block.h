@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-// A block by which a parent program makes itself known. See docs/formats/global_space.md.
+// A block by which a parent program makes itself known. See docs/formats/global-space.md.
 
 namespace utility_runtime {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The Parameter Setup File: see docs/formats/setup_file.md.
+// The Parameter Setup File: see docs/formats/setup-file.md.
 
 namespace runtime {
 

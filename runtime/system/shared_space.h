@@ -10,7 +10,7 @@
 #include "runtime/text/string_form.h"
 
 // Tagged blocks that a parent program names to its children with a `KVGV` argument. See
-// docs/formats/global_space.md.
+// docs/formats/global-space.md.
 
 namespace runtime {
 
