@@ -131,7 +131,7 @@ TEST_F(SearchListTest, OddBytesInARecordLeaveNothingOfTheLineShownThereBefore) {
   Screenshot shot;
   type("<Down>").capture(shot).type("<Esc>");
   run();
-  EXPECT_EQ(shot.text(2, 5, 16), " B k\u00A0☻r  │ more");
+  EXPECT_EQ(shot.text(2, 5, 15), " B k\u00A0☻r  │ more");
 }
 
 TEST_F(SearchListTest, ARecordLockedElsewhereBlinksAndCanBeChosen) {
