@@ -19,7 +19,7 @@ constexpr Attribute kLetterHeading = on(LightCyan, LightGrey);
 
 /// Null on a screen without page numbers.
 const PageReference* selected_reference(const Screens& screens, IndexSelection at) {
-  const std::vector<IndexEntry>& entries = screens[at.screen].entries;
+  const std::vector<IndexTopic>& entries = screens[at.screen].entries;
   return entries.empty() ? nullptr : &entries[at.entry].references[at.reference];
 }
 
@@ -37,8 +37,8 @@ IndexSelection find_entry(const Screens& screens, std::string_view text) {
 
 /// The entry that Tab goes to: from the right column the next one below the same row of the left,
 /// and from the left column the last one above the same row of the right.
-int entry_across(const std::vector<IndexEntry>& entries, const IndexEntry& from) {
-  const auto beyond = std::find_if(entries.begin(), entries.end(), [&](const IndexEntry& entry) {
+int entry_across(const std::vector<IndexTopic>& entries, const IndexTopic& from) {
+  const auto beyond = std::find_if(entries.begin(), entries.end(), [&](const IndexTopic& entry) {
     if (from.in_right_column) return entry.in_right_column || entry.row > from.row;
     return entry.in_right_column && entry.row >= from.row;
   });
@@ -49,9 +49,9 @@ IndexSelection moved(const Screens& screens, IndexSelection at, Key key) {
   if (key == Key::PgUp && at.screen > 0) return {at.screen - 1};
   if (key == Key::PgDn && at.screen + 1 < std::ssize(screens)) return {at.screen + 1};
 
-  const std::vector<IndexEntry>& entries = screens[at.screen].entries;
+  const std::vector<IndexTopic>& entries = screens[at.screen].entries;
   if (entries.empty()) return at;
-  const IndexEntry& entry = entries[at.entry];
+  const IndexTopic& entry = entries[at.entry];
   if (key == Key::Up && at.entry > 0) return {at.screen, at.entry - 1};
   if (key == Key::Down && at.entry + 1 < std::ssize(entries)) return {at.screen, at.entry + 1};
   if (key == Key::Tab) return {at.screen, entry_across(entries, entry)};

@@ -25,7 +25,7 @@ OverviewRow overview_row(const OverviewEntry& entry, int width) {
 }
 
 /// Adds the numbers that follow the commas of a row, whose first character is at `column`.
-void add_references(std::string_view text, int column, int row, IndexEntry& entry) {
+void add_references(std::string_view text, int column, int row, IndexTopic& entry) {
   for (auto comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1)) {
     const std::string_view field = text.substr(comma + 1, kReferenceWidth);
     const std::string_view number = trim_view(field.substr(0, field.find(',')));
@@ -39,7 +39,7 @@ void add_references(std::string_view text, int column, int row, IndexEntry& entr
 
 void add_index_line(const std::string& line, bool right, int column_width, IndexScreen& screen) {
   std::vector<IndexRow>& rows = right ? screen.right : screen.left;
-  IndexEntry entry{.text = line.substr(0, line.find(',')),
+  IndexTopic entry{.text = line.substr(0, line.find(',')),
                    .in_right_column = right,
                    .row = static_cast<int>(rows.size()) + 1};
   for (const std::string& part : break_index_line(line, column_width)) {

@@ -32,7 +32,7 @@ struct PageReference {
   int page = 0;
 };
 
-struct IndexEntry {
+struct IndexTopic {
   std::string text;  ///< without its page numbers
   bool in_right_column = false;
   int row = 0;
@@ -42,7 +42,7 @@ struct IndexEntry {
 struct IndexScreen {
   std::vector<IndexRow> left;
   std::vector<IndexRow> right;
-  std::vector<IndexEntry> entries;  ///< those that have page numbers, in reading order
+  std::vector<IndexTopic> entries;  ///< those that have page numbers, in reading order
 };
 
 /// Two columns, each half of `width`.
