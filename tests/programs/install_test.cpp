@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "tests/support/data_set_checker.h"
+#include "tests/support/scratch.h"
+#include "tests/support/tmux.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+/// A read-only copy of the distribution, under an awkward name, and an empty home beside it.
+class Distribution : public testing::Test {
+ protected:
+  Distribution() {
+    fs::create_directory(home);
+    fs::copy(TELVINOR_DIST, dist);
+    fs::permissions(dist / "TELVINOR.EXE", fs::perms::owner_read);
+    fs::permissions(dist / "install", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dist, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  ~Distribution() override { fs::permissions(dist, fs::perms::owner_all); }
+
+  using Dialogue = std::vector<std::pair<std::string, std::string>>;
+
+  /// Waits for each text and types its keys. Gives the exit status.
+  int run(const fs::path& program, const fs::path& directory, const Dialogue& dialogue) {
+    Tmux terminal({.command = {program}, .directory = directory, .environment = {{"HOME", home}}});
+    for (const auto& [text, keys] : dialogue) {
+      const testing::AssertionResult shown = terminal.wait_for(text);
+      EXPECT_TRUE(shown);
+      if (!shown) return -1;
+      terminal.type(keys);
+    }
+    const int status = terminal.exit_status();
+    EXPECT_TRUE(terminal.terminal_restored());
+    return status;
+  }
+
+  /// Every file of a directory, with a digest of its content.
+  std::map<std::string, std::size_t> files_in(const fs::path& directory) const {
+    std::map<std::string, std::size_t> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+      files[entry.path().filename()] =
+          entry.is_directory() ? 0 : std::hash<std::string>()(scratch.read(entry.path()));
+    }
+    return files;
+  }
+
+  std::vector<std::string> names_in(const fs::path& directory) const {
+    std::vector<std::string> names;
+    for (const auto& [name, digest] : files_in(directory)) names.push_back(name);
+    return names;
+  }
+
+  Scratch scratch;
+  const fs::path home = scratch.home() / "home";
+  const fs::path target = home / "TN";
+  const fs::path dist = scratch.home() / "my $dist 日本";
+};
+
+TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
+  ASSERT_EQ(run(dist / "install", dist,
+                {{"Welcome to Telvinor", "<Enter>"},
+                 {"Update your CONFIG.SYS?", "Y"},
+                 {"Update your AUTOEXEC.BAT?", "Y"},
+                 {"Reboot your Computer System ?", "Y"},
+                 {"Open the Diskette Door", "x"}}),
+            0);
+  EXPECT_THAT(names_in(target),
+              UnorderedElementsAre("telvinor", "kvfix", "xfero", "TCUA.MEN", "VQ.KVW", "VQ.KVH",
+                                   "UTILITY.MAN", "XFERO.DMU", "KVERROR.FIL", "KVMANUAL.MAN",
+                                   "CTGRIE1.DAT", "CTGRIE1.K1", "VQ.DD1", "VQ.DD2"));
+  EXPECT_THAT(names_in(home), UnorderedElementsAre("TN", "CONFIG.SYS", "AUTOEXEC.BAT"));
+  EXPECT_EQ(scratch.read(home / "CONFIG.SYS"), "FILES=99\r\n");
+
+  ASSERT_EQ(run(target / "telvinor", target, {{"Quit", "aAcme Ltd<F10>n"}, {"Acme Ltd", "qy"}}), 0);
+  EXPECT_THAT(data_set_faults(target), testing::IsEmpty());
+  EXPECT_EQ(stored_records(target, contacts::FileId::Contacts).size(), 1);
+
+  scratch.write(target / "CTGRIE1.DAT", "the user's own list");
+  fs::rename(target / "CTGRIE1.K1", target / "ctgrie1.k1");
+  const auto before = files_in(target);
+  scratch.write(target / "VQ.KVW", "of an older version");
+  ASSERT_EQ(run(dist / "install", home,
+                {{"Welcome to Telvinor", "<Enter>"},
+                 {"already exists. Continue?", "Y"},
+                 {"Update your CONFIG.SYS?", "N"},
+                 {"Update your AUTOEXEC.BAT?", "Y"},
+                 {"Reboot your Computer System ?", "N"},
+                 {"Change To Application Directory?", "Y"},
+                 {"Installation Complete", "x"}}),
+            0);
+  EXPECT_EQ(files_in(target), before);
+  EXPECT_EQ(scratch.read(home / "AUTOEXEC.BAT"), "Path=C:\\TN\r\n");
+  EXPECT_EQ(files_in(dist), files_in(TELVINOR_DIST));
+  EXPECT_THAT(names_in(scratch.home()), UnorderedElementsAre("home", dist.filename().string()));
+}
+
+TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing) {
+  for (const char* name : {"install", "TELVINOR.EXE"})
+    fs::permissions(dist / name, fs::perms::owner_all);
+  std::string installer = scratch.read(dist / "install");
+  installer.replace(installer.find("INSTKES1") + 48, 6, "\5C:\\XY");
+  scratch.write(dist / "install", installer);
+  std::string archive = scratch.read(dist / "TELVINOR.EXE");
+  archive[archive.size() / 2] ^= 1;
+  scratch.write(dist / "TELVINOR.EXE", archive);
+
+  EXPECT_EQ(run(dist / "install", home,
+                {{"to  C:\\XY", "<Enter>"}, {"Fatal Error During Decompression", "x"}}),
+            1);
+  EXPECT_THAT(names_in(home / "XY"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
