@@ -7,7 +7,6 @@
 #include "contacts/commands/menu_items.h"
 #include "contacts/commands/navigation.h"
 #include "contacts/commands/past_due.h"
-#include "contacts/commands/settings.h"
 #include "contacts/commands/status_line.h"
 #include "contacts/screens/calendar.h"
 #include "contacts/screens/screen_windows.h"
@@ -148,7 +147,6 @@ void main_loop() {
   noting_previous_contact(warn_of_past_due_items);
   while (!menus.quit) follow_next_key(menus);
 
-  save_settings();
   free_menus(menus.system);
   close_all_windows();
 }

@@ -1,5 +1,6 @@
 #include "contacts/commands/past_due.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,6 @@ constexpr int kHoursOfAHalf = 12;
 constexpr int kMinutesOfAHalf = kHoursOfAHalf * kMinutesOfAnHour;
 constexpr int kMinutesOfADay = 2 * kMinutesOfAHalf;
 
-DayNumber day_of_key(std::string_view key) { return leading_integer(key.substr(0, kDateLength)); }
-
 int minute_of_day(const Record& item) {
   const int hour = leading_integer(item.text(kSchedule.hour)) % kHoursOfAHalf;
   const int minute =
@@ -47,14 +46,19 @@ void set_minute_of_day(Record& item, int minutes) {
   item.set(kSchedule.am_pm, minutes < kMinutesOfAHalf ? "am" : "pm");
 }
 
-/// Of all contacts, the oldest first.
-std::vector<RecordNumber> past_items() {
+/// Up to `most` of all contacts' items, the oldest first.
+std::vector<RecordNumber> past_items(std::size_t most = std::numeric_limits<std::size_t>::max()) {
   const DayNumber today = today_serial();
+  const std::string key_of_today = date_key_ascending(today_date());
   std::vector<RecordNumber> numbers;
-  for (auto key = seek_key(kByDate, ""); key && day_of_key(*key) < today;
+  for (auto key = seek_key(kByDate, ""); key && *key < key_of_today && numbers.size() < most;
        key = step_key(kByDate, Neighbour::Next)) {
-    numbers.push_back(current_number(kFile));
+    // A key has no room for the day number of a year mistyped as 3005, and makes it look past.
+    const std::optional<Record> item = table(kFile).read(current_number(kFile));
+    const DayNumber day = item ? date_to_serial(item->text(kSchedule.date)) : 0;
+    if (day > 0 && day < today) numbers.push_back(current_number(kFile));
   }
+  current_number(kFile) = buffer_origin(kFile);
   return numbers;
 }
 
@@ -68,16 +72,10 @@ void move_to_today(RecordNumber number, Record item) {
   }
 }
 
-bool earliest_item_is_past_due() {
-  const std::optional<std::string> key = seek_key(kByDate, "");
-  current_number(kFile) = buffer_origin(kFile);
-  return key && day_of_key(*key) > 0 && day_of_key(*key) < today_serial();
-}
-
 }  // namespace
 
 void warn_of_past_due_items() {
-  if (!earliest_item_is_past_due()) return;
+  if (past_items(1).empty()) return;
   beep(Beep::Refusal);
   const Key answer =
       ask_in_message_box(" NOTE: PAST DUE ! ", "Review PAST DUE Schedule {Y/N/Esc} ?", "YN");

@@ -92,6 +92,7 @@ void open_files() {
 
 void init_contact_state() {
   load_settings();
+  platform::at_program_end(save_settings);
   first_in_set(FileId::Contacts);
   first_in_set(FileId::CategoryList);
   record_layer().redraw_hook = redraw_top;

@@ -48,11 +48,12 @@ TEST_F(PastDue, OldToDosComeToTodayEachOnAMinuteOfItsOwn) {
     item(data, kToDo, "03161995");
     item(data, kCall, "02011995");
     item(data, kMeeting, "02011995");
+    item(data, kToDo, "02013005");  // its key sorts before all others
   });
   // The contact on the screen has no item.
   type("ntbn").then([&] { EXPECT_EQ(stored({kSchedule.date}).front(), "01101995"); });
   type("by<Esc>").expect_no_text("Bringing").type("<Down>3");
-  expect_highlight(1, "02/01/1995").expect_text("03/15/1995│12:00pm");
+  expect_text("03/15/1995│12:00pm");
   run();
 
   EXPECT_TRUE(was_shown("Bringing Forward Old ToDo's"));
@@ -60,7 +61,7 @@ TEST_F(PastDue, OldToDosComeToTodayEachOnAMinuteOfItsOwn) {
                       kSchedule.am_pm}),
               testing::ElementsAre("03151995|11|5|9|am", "03151995|12|0|0|pm", "03151995|12|0|0|am",
                                    "03151995|11|5|9|pm", "03161995|9|0|0|am", "02011995|9|0|0|am",
-                                   "02011995|9|0|0|am"));
+                                   "02011995|9|0|0|am", "02013005|9|0|0|am"));
 }
 
 }  // namespace
