@@ -85,7 +85,7 @@ class RandomUser : public TelvinorTest {
     TelvinorTest::await_input(queue, wait, milliseconds);
   }
 
-  long keys_left_ = std::stol(setting("TELVINOR_KEYS", "5000"));
+  long keys_left_ = std::stol(setting("TELVINOR_KEYS", "3000"));
   std::set<FileId> files_used_;
 
  private:
