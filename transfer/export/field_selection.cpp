@@ -27,13 +27,17 @@ int page_start(int slot) { return slot - slot % kPageSlots; }
 /// Where a key would take the cursor, whether or not a field is there.
 int slot_reached(int slot, Key key) {
   const int place = slot % kPageSlots;
-  const int to_first = place == 0 ? 0 : -1;
-  const int to_last = place == kPageSlots - 1 ? 0 : 1;
+  const bool is_first = place == 0;
+  const bool is_last = place == kPageSlots - 1;
   switch (key) {
-    case Key::Up: return slot + to_first;
-    case Key::Down: return slot + to_last;
-    case Key::Left: return place >= kRows ? slot - kRows : slot + to_first * (1 - kToLastColumn);
-    case Key::Right: return place < kToLastColumn ? slot + kRows : slot + to_last * (1 - kToLastColumn);
+    case Key::Up: return is_first ? slot : slot - 1;
+    case Key::Down: return is_last ? slot : slot + 1;
+    case Key::Left:
+      if (place >= kRows) return slot - kRows;
+      return is_first ? slot : slot - 1 + kToLastColumn;  // the end of the row above
+    case Key::Right:
+      if (place < kToLastColumn) return slot + kRows;
+      return is_last ? slot : slot + 1 - kToLastColumn;  // the start of the row below
     case Key::PgUp: return page_start(slot) - kPageSlots;
     case Key::PgDn: return page_start(slot) + kPageSlots;
     case Key::F5: return 0;
@@ -56,7 +60,8 @@ void draw_slot(const ExportJob& job, const FieldOrder& order, int slot, bool is_
   write_window_text("◄"_pc, emphasis(), column + 20, row, window);
 }
 
-void draw_page(const ExportJob& job, const FieldOrder& order, int cursor, const ShownScreen& screen) {
+void draw_page(const ExportJob& job, const FieldOrder& order, int cursor,
+               const ShownScreen& screen) {
   const int count = static_cast<int>(job.fields.size());
   const int first = page_start(cursor);
   screen.clear_values();

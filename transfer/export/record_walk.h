@@ -39,7 +39,7 @@ class RecordWalk {
   void advance();
 
   /// Goes back or on to a place; should its record have gone, to the one that followed it.
-  void go_to(const runtime::IndexEntry& place);
+  void go_to(const runtime::IndexEntry& wanted);
 
  private:
   void stand_on(runtime::RecordNumber number);
