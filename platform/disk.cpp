@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/screen.h"
+
 namespace platform {
 namespace {
 
@@ -37,6 +39,7 @@ Descriptor::~Descriptor() {
 }
 
 Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes) {
+  keep_screen_fresh();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t count = ::pread(descriptor, bytes.data() + done, bytes.size() - done,
@@ -49,6 +52,7 @@ Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<ch
 }
 
 Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes) {
+  keep_screen_fresh();
   while (!bytes.empty()) {
     const std::ptrdiff_t count = disk().write(descriptor, offset, bytes);
     if (count < 0 && errno == EINTR) continue;

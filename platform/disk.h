@@ -51,7 +51,8 @@ class Descriptor {
 /// The DOS meaning of an `errno` value.
 Status host_failure(int error, DosError otherwise = DosError::AccessDenied);
 
-/// Short only at the end of the file.
+/// Short only at the end of the file. Long work comes through these two often enough for them to
+/// keep the screen fresh, which spares the transfers within a buffer a look at the clock.
 Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes);
 Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes);
 

@@ -13,7 +13,6 @@
 #include "platform/locks.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
-#include "platform/screen.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -124,7 +123,6 @@ Result<File> File::create_new(std::string_view path, Sharing sharing) {
 
 Result<std::size_t> File::read_at(std::int64_t offset, std::span<char> bytes) {
   if (!open_) return kNotOpen;
-  keep_screen_fresh();
   if (offset < 0) return host_failure(EINVAL, DosError::ReadFault);
   if (open_->buffer) return open_->buffer->read(offset, bytes);
   if (open_->is_locked(offset, bytes.size())) return kInUse;
@@ -134,7 +132,6 @@ Result<std::size_t> File::read_at(std::int64_t offset, std::span<char> bytes) {
 Status File::write_at(std::int64_t offset, std::string_view bytes) {
   if (!open_) return kNotOpen;
   if (open_->access == Access::Read) return kDenied;
-  keep_screen_fresh();
   if (offset < 0) return host_failure(EINVAL, DosError::WriteFault);
   if (open_->is_locked(offset, bytes.size())) return kInUse;
   open_->needs_sync = true;

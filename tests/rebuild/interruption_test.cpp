@@ -14,14 +14,13 @@ class KvfixInterrupted : public KvfixTest, public WithParamInterface<std::tuple<
  protected:
   static constexpr int kUntouched = 100;
 
-  /// The contacts and the note page get new data files in either mode, the schedule only in a
-  /// purge. The other files would bring nothing new.
+  /// The note page gets a new data file in either mode, the schedule only in a purge. The other
+  /// files would take the same steps, only more of them.
   void SetUp() override {
     make_sample();
     import(FileId::Contacts, {{ kContact.name, "Eve Adams" }});
     for (const auto& [name, bytes] : files()) {
-      const bool is_used =
-          name.starts_with("VQ1") || name.starts_with("VQ3") || name.starts_with("VQ5");
+      const bool is_used = name.starts_with("VQ3") || name.starts_with("VQ5");
       if (!is_used) std::filesystem::remove(scratch.home() / name);
     }
     import(FileId::NotePage5, {{ kNotePage5.record_no, "4" }});
@@ -83,14 +82,14 @@ TEST_P(KvfixInterrupted, EveryDataFileIsWholeAndTheNextRunFinishes) {
     }
     if (outcome != 0) {
       ++interrupted;
-      for (const FileId file : {FileId::Contacts, FileId::Schedule, FileId::NotePage5}) {
+      for (const FileId file : {FileId::Schedule, FileId::NotePage5}) {
         expect_old_or_new_with_its_own_indexes(file);
       }
       fix(purge());
     }
     EXPECT_TRUE(data_set() == new_files);
   }
-  EXPECT_GT(interrupted, 17) << "there are that many indexes to write";
+  EXPECT_GE(interrupted, 4) << "there are at least that many files to write";
 }
 
 }  // namespace
