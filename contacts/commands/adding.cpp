@@ -96,7 +96,7 @@ AddOutcome offer_categories(AddMode mode) {
   const char answer = key_character(ask_in_message_box(
       "YOU CAN ALWAYS PUSH 1-7 FOR SCREEN 1-7",
       "Return to this Contact's Main Screen (Screen 1) ? {Y/N/1/2/3/4/5/6/7}", "YN1234567"));
-  if (answer == 'Y') go_to_screen(FileId::Contacts);
+  if (answer == 'Y') go_to_contact_screen();
   if (is_digit(answer)) go_to_screen(file_numbered(answer - '0'));
   category_hint_given() = true;
   return AddOutcome::AddedAndMovedOn;

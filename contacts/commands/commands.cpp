@@ -36,7 +36,8 @@ void go_to_end(Move end) {
 }
 
 void find() {
-  if (const auto found = find_by_key()) recover_position(*found);
+  const RecordNumber before = buffer_origin(current_file());
+  if (const auto chosen = find_by_key()) go_to_found_record(*chosen, before);
 }
 
 void find_on(FileId screen, MenuSystem& menus) {
@@ -52,15 +53,20 @@ void edit() {
     add_record_dialogue(AddMode::Add);
     return;
   }
-  // Unlike a new activity's, this edit starts at the date.
-  if (screen == FileId::Activities) set_field(kActivity.jump, "X");
-  edit_record();
+  if (field_number(kContact.previous_contact) == 0) {
+    set_field_number(kContact.previous_contact, field_number(kContact.record_no));
+  }
+  if (screen == FileId::Activities) {
+    set_field(kActivity.jump, "X");  // unlike a new activity's, this edit starts at the date
+    rewrite_record(screen);
+  }
+  noting_previous_contact(edit_record);
 }
 
 void add() {
   const FileId screen = current_file();
   category_hint_given() = false;
-  if (is_single_page(screen) && is_consistent(screen)) go_to_screen(FileId::Contacts);
+  if (is_single_page(screen) && is_consistent(screen)) go_to_contact_screen();
   if (add_record_dialogue(AddMode::Add) == AddOutcome::Added && current_file() != screen) {
     go_to_screen(screen);
   }
@@ -86,7 +92,7 @@ void copy() {
 
 void remove() {
   const FileId screen = current_file();
-  if (screen == FileId::Contacts || is_consistent(screen)) {
+  if (field_number(screen_fields(screen).record_no) == field_number(kContact.record_no)) {
     delete_record_dialogue();
     return;
   }

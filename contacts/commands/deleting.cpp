@@ -6,6 +6,7 @@
 #include "contacts/commands/editing.h"
 #include "contacts/commands/navigation.h"
 #include "contacts/commands/screen_stack.h"
+#include "contacts/screens/field_dates.h"
 #include "contacts/screens/field_rules.h"
 #include "contacts/screens/message_box.h"
 #include "contacts/screens/screen_windows.h"
@@ -76,6 +77,7 @@ void record_item_as_activity() {
       "Item becomes a screen 7 activity.",
       "Y/N)= Change Date & Time to NOW;  Esc)= Don't even Edit {Y/N/Esc} ?", "YN");
   if (answer == kYes) {
+    set_item_to_now(kActivity);
     set_field(kActivity.jump, "N");  // the edit starts behind the date and time
   } else {
     copy_from_item({&ItemFields::date, &ItemFields::hour, &ItemFields::minute_tens,
@@ -101,12 +103,12 @@ void delete_record_dialogue() {
     return;
   }
   if (!deletion_confirmed(file)) return;
-  if (!position_on_current(file)) {
+  if (!reposition_current(file)) {
     report_error("Bad Index File, Cannot Delete Record");
     return;
   }
   const RecordNumber previous = step_in_set(Neighbour::Previous, file) ? current_number(file) : 0;
-  position_on_current(file);
+  reposition_current(file);
   if (file == FileId::Schedule) record_item_as_activity();
 
   show_status_message(screen_window(file), "Deletion in progress...");

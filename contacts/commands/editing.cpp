@@ -15,10 +15,7 @@ namespace {
 
 bool edit_fields(int first_field) {
   const FileId file = current_file();
-  ListView& view = list_view(file);
-  // Should a look-up redraw the list, it draws only this row, and from the buffer.
-  const Override one_row(view.rows_per_screen, 1);
-  return edit_screen_fields(file, first_field, view.row - 1);
+  return edit_screen_fields(file, first_field, list_view(file).row - 1);
 }
 
 void copy_names_into(Record& row) {
@@ -60,6 +57,8 @@ bool edit_until_stored(const std::function<Saved()>& store) {
 void edit_record() {
   const FileId file = current_file();
   if (!is_consistent(file)) return;
+  current_number(file) = buffer_origin(file);
+  read_current(file);
   redraw_top();
 
   const std::string former_key = browse_key(file);

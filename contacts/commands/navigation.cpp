@@ -19,10 +19,14 @@ bool read_record(FileId file, RecordNumber number) {
   return read_current(file, number > 0);
 }
 
+void recover_if_failed(bool ok, FileId file) {
+  if (!ok) first_in_set(file);
+}
+
 bool read_contact(std::string_view link) {
   if (!seek_prefix(IndexId::ContactsByNumber, link)) return false;
   const bool found = read_current(FileId::Contacts);
-  position_on_current(FileId::Contacts);
+  reposition_current(FileId::Contacts);
   return found;
 }
 
@@ -33,7 +37,7 @@ void trace_back(FileId file) {
 
   report_error("Record Trace Back Failed !!!");
   first_in_set(FileId::Contacts);
-  go_to_screen(FileId::Contacts);
+  go_to_contact_screen();
 }
 
 /// Whether the screen has a record from which its index can step on.
@@ -42,7 +46,7 @@ bool ready_to_step(FileId file) {
     beep(Beep::Refusal);
     return false;
   }
-  if (position_on_current(file)) return true;
+  if (reposition_current(file)) return true;
   recover_position(buffer_origin(file));
   return false;
 }
@@ -112,21 +116,23 @@ void recover_position(RecordNumber number) {
   {
     const Override quiet(record_layer().display, false);
     const Override traced(record_layer().traced_parent, file);
-    if (!read_record(file, number)) {
-      first_in_set(file);
-    } else if (!position_on_current(file)) {
-      report_error("Index File mismatch, Press any Key");
-      first_in_set(file);
-    }
+    const bool read = read_record(file, number);
+    const bool indexed = read && reposition_current(file);
+    if (read && !indexed) report_error("Index File mismatch, Press any Key");
+    recover_if_failed(indexed, file);
     trace_back(file);
     place_in_list(file);
   }
   redraw_all();
 }
 
+void go_to_found_record(RecordNumber chosen, RecordNumber before) {
+  recover_position(chosen > 0 ? chosen : before);
+}
+
 void reposition_or_first(FileId file, RecordNumber number) {
   const Override quiet(record_layer().display, false);
-  if (!read_record(file, number) || !position_on_current(file)) first_in_set(file);
+  recover_if_failed(read_record(file, number) && reposition_current(file), file);
 }
 
 void noting_previous_contact(const std::function<void()>& command) {
@@ -137,10 +143,11 @@ void noting_previous_contact(const std::function<void()>& command) {
   command();
 
   if (buffer_origin(FileId::Contacts) != place) {
-    const bool deleted = !table(FileId::Contacts).read(place);
+    const bool deleted = place != 0 && !table(FileId::Contacts).read(place);
     previous = deleted ? field_number(kContact.record_no) : shown;
   }
-  set_field_number(kContact.previous_contact, previous);
+  // Reading the contact again brings back whichever number was last stored with it.
+  if (previous != 0) set_field_number(kContact.previous_contact, previous);
 }
 
 void go_to_previous_contact() {

@@ -23,6 +23,9 @@ void page(Neighbour neighbour);
 /// redraws. For 0, and for a record that the index does not hold, it takes the first of the set.
 void recover_position(RecordNumber number);
 
+/// After a search list: the same for the record chosen, or for 0 the one that was current before.
+void go_to_found_record(RecordNumber chosen, RecordNumber before);
+
 /// Reads a record of the file's set and puts the browse index on it. Where that fails, as it does
 /// for 0, it takes the first of the set. Nothing is redrawn.
 void reposition_or_first(FileId file, RecordNumber number);

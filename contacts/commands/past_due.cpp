@@ -82,7 +82,8 @@ void warn_of_past_due_items() {
   if (answer != character_key('Y')) return;
 
   go_to_screen(kFile);
-  recover_position(pick_from_index(kByDate, "", buffer_origin(kFile)));
+  const RecordNumber before = buffer_origin(kFile);
+  go_to_found_record(pick_from_index(kByDate, ""), before);
 }
 
 void bring_old_to_dos_forward() {

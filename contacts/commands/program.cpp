@@ -73,18 +73,20 @@ void take_data_directory() {
   refuse_to_start(platform::arguments().at(1) + " is not a directory");
 }
 
+/// The engine calls this before its fatal message, which waits for a key that may never come.
+void close_data_set_on_fatal() { close_data_set(); }
+
 void open_files() {
   recentre_mouse_and_flush();
   platform::clear_screen();
-  if (!open_data_set(data_path())) {
+  if (const Opened opened = open_data_set(data_path()); !opened) {
     beep(Beep::Error);
     show_app_message_box("WARNING: Can't Open/Create All Files",
                          " Either: Disk is full, Files are missing, or Increase `FILES=' ",
                          kOpenWarningSeconds);
-    refuse_to_start("Cannot open the data set in " + data_path() +
-                    ": it is in use, or a file is missing or cannot be written");
+    refuse_to_start("Cannot open " + opened.path + ": " + opened.status.reason());
   }
-  engine().fatal_error_hook = close_data_set;
+  engine().fatal_error_hook = close_data_set_on_fatal;
   platform::at_program_end(close_data_set);
   // No change waits for a key half-way, so what is committed here is always sound.
   input_hooks().before_sleep = commit_data_set;

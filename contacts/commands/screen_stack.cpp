@@ -26,11 +26,11 @@ int& window_depth() { return platform::program_state<ScreenStack>().depth; }
 /// Up to `count` records on one side of the current one, nearest first.
 std::vector<RecordNumber> neighbours(FileId file, Neighbour side, int count) {
   std::vector<RecordNumber> numbers;
-  if (!position_on_current(file)) return numbers;
+  if (!reposition_current(file)) return numbers;
   while (std::ssize(numbers) < count && step_in_set(side, file)) {
     numbers.push_back(current_number(file));
   }
-  position_on_current(file);
+  reposition_current(file);
   return numbers;
 }
 

@@ -31,5 +31,6 @@ enum class ScreenStep { Previous = -1, Stay = 0, Next = 1 };
 void switch_screen(ScreenStep step = ScreenStep::Stay);
 
 void go_to_screen(FileId screen);
+inline void go_to_contact_screen() { go_to_screen(FileId::Contacts); }
 
 }  // namespace contacts

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/program.h"
 #include "runtime/dialogs/screen_saver.h"
+#include "runtime/system/own_program.h"
 #include "runtime/system/program_block.h"
 #include "runtime/text/bytes.h"
 
@@ -26,9 +28,11 @@ void load_settings() {
 void save_settings() {
   const auto delay = static_cast<std::uint16_t>(screen_saver().delay);
   const std::string contents = ByteWriter().u8(0).u16(delay).written();
-  if (contents != program_block_contents(kSettings)) {
-    write_block_into_program_file(kSettings, contents);
-  }
+  if (contents == program_block_contents(kSettings)) return;
+  const platform::Status stored = write_block_into_program_file(kSettings, contents);
+  if (stored) return;
+  platform::fail_program("Cannot store the screen saver delay in " + find_own_program_name().path +
+                         ": " + stored.reason());
 }
 
 }  // namespace contacts

@@ -6,7 +6,8 @@ namespace contacts {
 
 void load_settings();
 
-/// Leaves the program file alone when nothing has changed.
+/// An exit routine. It leaves the program file alone when nothing has changed, and makes the run a
+/// failure when a new delay cannot be stored.
 void save_settings();
 
 }  // namespace contacts

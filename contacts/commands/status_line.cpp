@@ -23,6 +23,11 @@ void write_status_field(std::string_view text, const PositionTriplet& place) {
                     screen_set().background);
 }
 
+/// Straight onto the screen, so that it lasts only until those cells are drawn again.
+void write_message(std::string_view text, Attribute attribute, int column, int row) {
+  write_window_text(text, attribute, column, row, kWholeScreen);
+}
+
 }  // namespace
 
 void show_status_line() {
@@ -36,9 +41,9 @@ void show_status_line() {
 
 void show_banner(std::string_view text, int width) {
   const int column = kBannerLastColumn - width + 1;
-  write_window_text(text_concat_list({"«"_pc, fill_text(width - 2, ' '), "»"_pc}), kBlink | kBanner,
-                    column, 1, kWholeScreen);
-  write_window_text(text, kBanner, column + 2, 1, kWholeScreen);
+  const std::string bar = text_concat_list({"«"_pc, fill_text(width - 2, ' '), "»"_pc});
+  write_message(bar, kBlink | kBanner, column, 1);
+  write_message(text, kBanner, column + 2, 1);
   platform::show_screen();
 }
 

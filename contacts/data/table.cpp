@@ -32,38 +32,40 @@ std::string path_in(std::string_view directory, const std::string& name) {
 
 Table::Table(FileId file) : file_(file), indexes_(indexes_of(file).size()) {}
 
-bool Table::open(std::string_view directory) {
-  return open_data_file(directory) && open_indexes(directory);
+Opened Table::open(std::string_view directory) {
+  const Opened opened = open_data_file(directory);
+  return opened ? open_indexes(directory) : opened;
 }
 
-bool Table::open_or_create(std::string_view directory) {
-  const platform::Status opened = open_data_file(directory);
+Opened Table::open_or_create(std::string_view directory) {
+  const Opened opened = open_data_file(directory);
   if (opened) return open_indexes(directory);
-  return runtime::is_missing(opened) && create(directory);
+  return runtime::is_missing(opened.status) ? create(directory) : opened;
 }
 
-platform::Status Table::open_data_file(std::string_view directory) {
-  return runtime::open_data_file_retry(data_, path_in(directory, data_file_name(file_)),
-                                       record_length(file_));
+Opened Table::open_data_file(std::string_view directory) {
+  const std::string path = path_in(directory, data_file_name(file_));
+  return {runtime::open_data_file_retry(data_, path, record_length(file_)), path};
 }
 
-bool Table::open_indexes(std::string_view directory) {
+Opened Table::open_indexes(std::string_view directory) {
   for (const IndexDefinition& index : indexes_of(file_)) {
-    if (!runtime::open_index_file_retry(index_file(index.id),
-                                        path_in(directory, index_file_name(index.id)),
-                                        index.key_length, duplicates_of(index))) {
+    const std::string path = path_in(directory, index_file_name(index.id));
+    const platform::Status status = runtime::open_index_file_retry(
+        index_file(index.id), path, index.key_length, duplicates_of(index));
+    if (!status) {
       close();
-      return false;
+      return {status, path};
     }
   }
-  return true;
+  return {};
 }
 
-bool Table::create(std::string_view directory) {
-  if (!runtime::create_data_file_retry(data_, path_in(directory, data_file_name(file_)),
-                                       record_length(file_), runtime::Existing::Keep)) {
-    return false;
-  }
+Opened Table::create(std::string_view directory) {
+  const std::string path = path_in(directory, data_file_name(file_));
+  const platform::Status status =
+      runtime::create_data_file_retry(data_, path, record_length(file_), runtime::Existing::Keep);
+  if (!status) return {status, path};
   for (const IndexDefinition& index : indexes_of(file_)) {
     runtime::create_index_file_retry(index_file(index.id),
                                      path_in(directory, index_file_name(index.id)),
@@ -71,7 +73,7 @@ bool Table::create(std::string_view directory) {
   }
   commit_records();
   commit_indexes();
-  return true;
+  return {};
 }
 
 void Table::close() {

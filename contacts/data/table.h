@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "contacts/data/indexes.h"
 #include "contacts/data/record.h"
+#include "platform/result.h"
 #include "runtime/database/descriptors.h"
 
 namespace contacts {
@@ -20,6 +22,14 @@ struct Saved {
   explicit operator bool() const { return number != 0; }
 };
 
+/// How an attempt to open files ended: true when all of them are open.
+struct Opened {
+  platform::Status status;
+  std::string path;  ///< of the file that failed
+
+  explicit operator bool() const { return static_cast<bool>(status); }
+};
+
 /// A data file with its indexes, which it keeps in step: each change leaves exactly the keys of the
 /// live records. A change may move the position of any of the indexes.
 class Table {
@@ -27,11 +37,11 @@ class Table {
   explicit Table(FileId file);
 
   /// `directory` is empty or ends in a backslash. On failure nothing stays open.
-  bool open(std::string_view directory);
+  Opened open(std::string_view directory);
 
   /// The same, but a data file that does not exist is made, with empty indexes. One that exists is
   /// never made anew, whatever keeps it from being opened.
-  bool open_or_create(std::string_view directory);
+  Opened open_or_create(std::string_view directory);
 
   /// Commits and closes. Without this call, changes since the last commit may be lost.
   void close();
@@ -64,9 +74,9 @@ class Table {
   runtime::IndexFile& index_file(IndexId id);
 
  private:
-  platform::Status open_data_file(std::string_view directory);
-  bool open_indexes(std::string_view directory);
-  bool create(std::string_view directory);
+  Opened open_data_file(std::string_view directory);
+  Opened open_indexes(std::string_view directory);
+  Opened create(std::string_view directory);
 
   /// The record for which a unique index holds the key. Nothing in any other index.
   std::optional<RecordNumber> holder_of(IndexId id, std::string_view key);

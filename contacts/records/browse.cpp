@@ -122,7 +122,7 @@ bool position_on(FileId file, RecordNumber number, std::string_view key) {
   return true;
 }
 
-bool position_on_current(FileId file) {
+bool reposition_current(FileId file) {
   return buffer_origin(file) != 0 &&
          position_on(file, buffer_origin(file),
                      build_key(current_record(file), browse_index(file)));

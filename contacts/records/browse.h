@@ -39,7 +39,7 @@ bool step_in_set(Neighbour neighbour, FileId file);
 bool position_on(FileId file, RecordNumber number, std::string_view key);
 
 /// The same for the record in the file's buffer.
-bool position_on_current(FileId file);
+bool reposition_current(FileId file);
 
 // Reading. A deleted record, a memo block or record 0 is never read: the buffer is cleared instead.
 

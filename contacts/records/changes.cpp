@@ -38,7 +38,7 @@ void change_records(FileId file, const std::string& link,
     const Saved saved = table(file).rewrite(stored.number, stored.record);
     if (saved && stored.number == buffer_origin(file)) current_record(file) = stored.record;
   }
-  position_on_current(file);
+  reposition_current(file);
 }
 
 void cascade_link_change(FileId file, const std::string& old_link) {
@@ -93,7 +93,7 @@ Saved append_record(FileId file) {
   buffer_origin(file) = saved.number;
   current_number(file) = saved.number;
   record_present(file) = true;
-  position_on_current(file);
+  reposition_current(file);
   adjust_counter(current_record(file), +1);
   return saved;
 }

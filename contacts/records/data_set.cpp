@@ -19,18 +19,18 @@ std::vector<Table>& tables() { return platform::program_state<DataSet>().tables;
 
 }  // namespace
 
-bool open_data_set(std::string_view data_path) {
+Opened open_data_set(std::string_view data_path) {
   reset_current_records();
   const std::string directory = runtime::with_backslash(runtime::remove_blanks(data_path));
   for (const FileId file : kAllFiles) {
-    const bool opened =
+    Opened opened =
         has_screen(file) ? table(file).open_or_create(directory) : table(file).open(directory);
     if (!opened) {
       close_data_set();
-      return false;
+      return opened;
     }
   }
-  return true;
+  return {};
 }
 
 void commit_data_set() {

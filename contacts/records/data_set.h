@@ -9,7 +9,7 @@ namespace contacts {
 /// Opens every data and index file in the directory, or none of them. A missing file that has a
 /// screen is created; the category list and single index files never are. Every current record
 /// starts empty.
-bool open_data_set(std::string_view data_path);
+Opened open_data_set(std::string_view data_path);
 
 /// Makes all that has been saved survive the program, data files before indexes. It costs next to
 /// nothing when nothing has changed, or while the data set is closed, and moves no index position.

@@ -118,10 +118,14 @@ void draw_heading(DayNumber day, Window* page) {
                     cell_column(grid_cell(date)), kWeekdayRow, page);
 }
 
+Attribute calendar_day_attribute(int day, int shown_day) {
+  return day == shown_day ? kShownDay : kPage;
+}
+
 void draw_days(const Date& shown, Window* page) {
   for (int day = 1; day <= days_in_month(shown.month, shown.year); ++day) {
     const int cell = grid_cell({shown.year, shown.month, day});
-    write_window_text(long_to_text(day, kDayWidth), day == shown.day ? kShownDay : kPage,
+    write_window_text(long_to_text(day, kDayWidth), calendar_day_attribute(day, shown.day),
                       cell_column(cell), cell_row(cell), page);
   }
 }

@@ -104,7 +104,6 @@ std::optional<RecordNumber> find_by_key() {
     beep(Beep::Refusal);
     return std::nullopt;
   }
-  const RecordNumber before = record_present(file) ? buffer_origin(file) : 0;
 
   const std::optional<IndexId> index = ask_index(file);
   if (!index) {
@@ -115,16 +114,15 @@ std::optional<RecordNumber> find_by_key() {
   if (!typed) return std::nullopt;
 
   const std::string start = is_blank_text(*typed) ? "" : make_key_sortable(*index, *typed);
-  if (index_is_out_of_order(*index, start, trim_right_view(*typed))) return before;
-  return pick_from_index(*index, start, before);
+  if (index_is_out_of_order(*index, start, trim_right_view(*typed))) return 0;
+  return pick_from_index(*index, start);
 }
 
-RecordNumber pick_from_index(IndexId index, std::string_view start, RecordNumber fallback) {
+RecordNumber pick_from_index(IndexId index, std::string_view start) {
   if (!seek_key(index, start)) step_key(index, Neighbour::Previous);
   SearchRequest request = search_request(index);
   request.start = start;
-  const RecordNumber chosen = run_search_list(index_file(index), request);
-  return chosen > 0 ? chosen : fallback;
+  return std::max<RecordNumber>(run_search_list(index_file(index), request), 0);
 }
 
 }  // namespace contacts

@@ -41,7 +41,8 @@ const std::string& master_password() { return platform::program_state<Master>().
 
 bool store_master_password(std::string_view scrambled) {
   platform::program_state<Master>().password = scrambled;
-  return write_block_into_program_file(kMasterBlock, std::string(scrambled) + '\0');
+  const std::string contents = std::string(scrambled) + '\0';
+  return static_cast<bool>(write_block_into_program_file(kMasterBlock, contents));
 }
 
 }  // namespace runtime

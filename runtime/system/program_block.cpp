@@ -25,22 +25,25 @@ std::string program_block_contents(std::span<const char> block) {
   return bytes.substr(contents_offset(bytes));
 }
 
-bool write_block_into_program_file(std::span<const char> block, std::string_view contents) {
+platform::Status write_block_into_program_file(std::span<const char> block,
+                                               std::string_view contents) {
   constexpr std::size_t kShortestMarker = 2;
+  constexpr platform::Status kNoSuchBlock{.code = platform::DosError::InvalidFormat};
   const std::string bytes = as_loaded(block);
   const std::string marker = bytes.substr(0, contents_offset(bytes));
   if (marker.size() <= kShortestMarker || marker.size() + contents.size() != block.size()) {
-    return false;
+    return kNoSuchBlock;
   }
 
   const std::string path = find_own_program_name().path;
   platform::Result<std::string> program = platform::read_file(path, kLargestProgram);
-  if (!program || program->size() < block.size()) return false;
+  if (!program) return program.status();
+  if (program->size() < block.size()) return kNoSuchBlock;
   const std::size_t place = program->rfind(marker, program->size() - block.size());
-  if (place == std::string::npos) return false;
+  if (place == std::string::npos) return kNoSuchBlock;
 
   program->replace(place + marker.size(), contents.size(), contents);
-  return static_cast<bool>(platform::replace_file(path, *program));
+  return platform::replace_file(path, *program);
 }
 
 }  // namespace runtime

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 // Settings that a program keeps inside its own file. Declare a block once, in a source file:
 //
 //     constinit const auto kSettings = program_block("\x94MARKER_", "first contents");
@@ -40,7 +42,8 @@ consteval auto program_block(const char (&marker)[MarkerSize],
 std::string program_block_contents(std::span<const char> block);
 
 /// Gives the block new contents, of the same length, for the next run. This run goes on seeing the
-/// old ones. False, with the file as it was, when it cannot be rewritten or lacks the marker.
-bool write_block_into_program_file(std::span<const char> block, std::string_view contents);
+/// old ones. A file that cannot be rewritten, or lacks the marker, stays as it was.
+platform::Status write_block_into_program_file(std::span<const char> block,
+                                               std::string_view contents);
 
 }  // namespace runtime

@@ -44,7 +44,9 @@ TEST_F(DataSetTest, AMissingIndexOrCategoryListIsNotMadeAndNothingStaysOpen) {
   for (const char* name : {"VQ2.K5", "CTGRIE1.DAT"}) {
     const std::string content = scratch.read(name);
     std::filesystem::remove(scratch.home() / name);
-    EXPECT_FALSE(open_data_set("")) << name;
+    const Opened opened = open_data_set("");
+    EXPECT_EQ(opened.status.code, platform::DosError::FileNotFound);
+    EXPECT_EQ(opened.path, name);
     EXPECT_FALSE(scratch.exists(name));
     for (const char* other : {"VQ1.DAT", "VQ1.K14", "VQ2.DAT", "VQ2.K4"}) {
       EXPECT_TRUE(platform::File::open(other, platform::Access::ReadWrite)) << other;
@@ -58,7 +60,7 @@ TEST_F(DataSetTest, AFileInUseIsNotMadeAnew) {
   build();
   const auto held = platform::File::open("VQ3.DAT", platform::Access::ReadWrite);
   const test::FileFaults disk;
-  EXPECT_FALSE(open_data_set(""));
+  EXPECT_TRUE(open_data_set("").status.in_use);
   EXPECT_EQ(disk.changes(), 0);
 }
 

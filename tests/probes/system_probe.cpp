@@ -36,7 +36,7 @@ void run() {
     std::cout << global_space_argument() << std::flush;
     std::raise(SIGKILL);
   } else if (order == "block") {
-    const bool written = write_block_into_program_file(kBlock, argument(2));
+    const platform::Status written = write_block_into_program_file(kBlock, argument(2));
     std::cout << program_block_contents(kBlock) << (written ? " written" : " refused");
   }
 }

@@ -139,6 +139,19 @@ TEST_F(Editing, ARowMovesToItsNewPlaceAndMayNotTakeAnothers) {
   run();
   EXPECT_TRUE(was_shown("Duplicate Time & Date: please Re-Edit"));
   EXPECT_THAT(stored({kSchedule.hour}), ElementsAre("11", "10"));
+  EXPECT_THAT(stored({kActivity.jump}), ElementsAre("X"));
+}
+
+TEST_F(Editing, TheNumberForBackIsStoredWithAChangeToAListButNotWithTheContactsOwnEdit) {
+  given_three_contacts([](DataSetBuilder& data) {
+    data.row(FileId::Schedule, {});
+    data.contact({{kContact.company, "Aaron"}});
+    data.row(FileId::Schedule, {});
+  });
+  type("3e<F10>1<Down>eAcne<F10><Down>3e<F10>");
+  run();
+  EXPECT_THAT(stored({kContact.company, kContact.previous_contact}),
+              ElementsAre("Acne|0", "Brill|1", "Aaron|3", "Crane|0"));
 }
 
 TEST_F(Editing, AMemoThatWasLeftSurvivesTheRestOfTheEditBeingAbandoned) {
@@ -194,6 +207,7 @@ struct Completion {
   std::string name;
   std::string keys;
   std::string activity;
+  std::string minute_and_jump;
 };
 
 class CompletingAnItem : public TelvinorTest, public testing::WithParamInterface<Completion> {};
@@ -201,20 +215,26 @@ class CompletingAnItem : public TelvinorTest, public testing::WithParamInterface
 TEST_P(CompletingAnItem, MakesItAnActivity) {
   given_three_contacts([](DataSetBuilder& data) { data.row(FileId::Schedule, {}); });
   type("<Down>3<Del>").expect_text("Delete CALL (automatically recorded on screen #7) {Y/Esc} ?");
-  type("yl").expect_text("Item becomes a screen 7 activity.").type(GetParam().keys);
+  type("yl").expect_text("Item becomes a screen 7 activity.");
+  then([&] { advance_clock(2 * 60); }).type(GetParam().keys);
   expect_screen(3, "1√ 2  3  4  5  6  7√").expect_no_text("Something");
   run();
   EXPECT_THAT(stored(kItem), IsEmpty());
   EXPECT_THAT(stored(kDone), ElementsAre(GetParam().activity));
+  EXPECT_THAT(stored({kActivity.minute_units, kActivity.jump}),
+              ElementsAre(GetParam().minute_and_jump));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , CompletingAnItem,
-    testing::Values(
-        Completion{"Now", "y<Enter*2>Any <F10>", "Call:|03151995|10|Bob Ray|LeftMsg|Any thing"},
-        Completion{"AsPlanned", "n<Enter>11<F10>", "Call:|01012000|11|Bob Ray|LeftMsg|Something"},
-        Completion{"EditAbandoned", "n12<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something"},
-        Completion{"Unedited", "<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something"}),
+    testing::Values(Completion{"Now", "y<Enter*2>Any <F10>",
+                               "Call:|03151995|10|Bob Ray|LeftMsg|Any thing", "2|N"},
+                    Completion{"AsPlanned", "n<Enter>11<F10>",
+                               "Call:|01012000|11|Bob Ray|LeftMsg|Something", "0|N"},
+                    Completion{"EditAbandoned", "n12<Esc>",
+                               "Call:|01012000|9|Bob Ray|LeftMsg|Something", "0|X"},
+                    Completion{"Unedited", "<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something",
+                               "0|X"}),
     [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Program, WhatKeepsItFromStartingIsShownAndReported) {
   EXPECT_THAT(run_to_end({"nowhere"}).reason, HasSubstr("nowhere"));
   EXPECT_TRUE(was_shown("You have supplied an invalid path Program Aborted"));
 
-  EXPECT_THAT(run_to_end().reason, HasSubstr("Cannot open the data set"));
+  EXPECT_THAT(run_to_end().reason, HasSubstr("CTGRIE1.DAT: No such file"));
   EXPECT_TRUE(was_shown("WARNING: Can't Open/Create All Files"));
 
   given();
@@ -110,6 +110,12 @@ TEST_F(Program, ASaveThatTheDiskRefusesIsNeverTakenForDone) {
   type("<F10>").expect_text("Database I/O Fatal Error").type("x");
   EXPECT_NE(run_to_end().status, 0);
   EXPECT_THAT(stored({kContact.company}), testing::ElementsAre("Acme", "Brill", "Crane"));
+}
+
+TEST_F(Program, ASaverDelayThatCannotBeStoredIsReportedAtTheEnd) {
+  given();
+  type("<AltV>345<Enter>qy");
+  EXPECT_THAT(run_to_end().reason, HasSubstr("Cannot store the screen saver delay"));
 }
 
 TEST_F(Program, AnotherMenuFileIsStartedInItsDirectoryOrNothingChanges) {

@@ -142,7 +142,8 @@ TEST_F(RandomUser, NeverBreaksTheProgramOrTheDataSet) {
   set_key_source([this] { return next_key(); });
   while (keys_left_ > 0 && !HasFailure()) {
     const platform::ProgramEnd end = run_to_end();
-    EXPECT_THAT(end.reason, testing::AnyOf("", "The terminal has hung up"));
+    EXPECT_THAT(end.reason,
+                testing::AnyOf("", "The terminal has hung up", testing::HasSubstr("saver delay")));
   }
   EXPECT_THAT(data_set_faults(scratch.home(), {.allow_stray_memo_blocks = true}),
               testing::IsEmpty());

@@ -25,13 +25,13 @@ TEST_F(FindTest, FindsByTheChosenIndexAndOffersThatFirstNextTime) {
   EXPECT_EQ(found_contact(), "Clark");
 }
 
-TEST_F(FindTest, BackingOutLeadsBackToTheCurrentRecord) {
+TEST_F(FindTest, BackingOutChoosesNothing) {
   type("<Esc>");
   EXPECT_EQ(find_by_key(), std::nullopt);
   type("<Enter><Esc>");
   EXPECT_EQ(find_by_key(), std::nullopt);
   type("<Enter>c<Enter><Esc>");
-  EXPECT_EQ(found_contact(), "Abel");
+  EXPECT_EQ(find_by_key(), 0);
   EXPECT_FALSE(runtime::choose_settings().escape_allowed);
 }
 
