@@ -17,3 +17,7 @@ if(TELVINOR_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(TELVINOR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

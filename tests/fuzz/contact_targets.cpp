@@ -1,0 +1,105 @@
+// TELVINOR and KVFIX, whole.
+
+#include <gmock/gmock.h>
+
+#include "contacts/commands/program.h"
+#include "rebuild/program.h"
+#include "tests/fuzz/sound_files.h"
+#include "tests/fuzz/target.h"
+#include "tests/support/data_set_checker.h"
+
+namespace test::fuzz {
+namespace {
+
+using namespace contacts;
+using testing::Each;
+using testing::HasSubstr;
+
+Files telvinor_with_data() {
+  return delivered_files({"TCUA.MEN", "VQ.KVW", "VQ.KVH"}) + sample_data_set();
+}
+
+void use_telvinor(Trial& trial) { trial.run(run_telvinor); }
+
+/// Damage to the screens or the menus must not reach the data.
+void use_telvinor_on_sound_data(Trial& trial) {
+  trial.run(run_telvinor);
+  EXPECT_THAT(data_set_faults(trial.scratch.home(), {.allow_stray_memo_blocks = true}),
+              testing::IsEmpty());
+}
+
+/// Whole records that are live and hold something, however damaged the rest is.
+int count_live_records(const Trial& trial, FileId file) {
+  const std::string bytes = trial.scratch.read(data_file_name(file));
+  const std::size_t length = record_length(file);
+  int count = 0;
+  for (std::size_t start = length; start + length <= bytes.size(); start += length) {
+    const std::string_view record = std::string_view(bytes).substr(start, length);
+    const bool is_empty = record.find_first_not_of('\0') == std::string_view::npos;
+    if (runtime::record_status(record) == runtime::kLiveRecord && !is_empty) ++count;
+  }
+  return count;
+}
+
+/// The first key answers the purge question, and the others are for the duplicates. A run that
+/// succeeds loses no record unasked, and leaves only the faults that KVFIX does not mend.
+void rebuild_data_set(Trial& trial) {
+  const bool purge = trial.keys.starts_with('Y');
+  trial.keys.replace(0, 1, key_bytes(purge ? "Y<F10>" : "N<F10>")) += key_bytes("<F10*50>");
+  bool met_duplicates = false;
+  trial.watchers.emplace_back([&] { met_duplicates |= screen().contains("Esc = Neither"); });
+  std::map<FileId, int> counts;
+  for (const FileId file : kAllFiles) counts[file] = count_live_records(trial, file);
+
+  trial.run(rebuild::run_program);
+  if (trial.end.status != 0) return;
+
+  for (const FileId file : kAllFiles) {
+    EXPECT_TRUE(met_duplicates || count_live_records(trial, file) == counts[file])
+        << data_file_name(file);
+  }
+  std::vector<testing::Matcher<std::string>> tolerated{HasSubstr("has no contact"),
+                                                       HasSubstr(" rows, not ")};
+  if (met_duplicates) tolerated.push_back(HasSubstr("lacks"));
+  if (!purge) tolerated.push_back(HasSubstr("is not on the free chain"));
+  EXPECT_THAT(data_set_faults(trial.scratch.home(), {.allow_stray_memo_blocks = !purge}),
+              Each(testing::AnyOfArray(tolerated)));
+}
+
+}  // namespace
+
+Targets contact_targets() {
+  // The first key answers the question about an item that is past due.
+  const std::string tour = "n234567<Up>1<Down><F1> <F2><Esc>gl<Esc>sc<Enter><Down><Enter>";
+  const std::string edit = "neZenit<F1> <Enter*3>Fox<F10><F3>More<F10>";
+  const std::string schedule = "n3<Down*16><PgDn><PgUp>e<Enter*2>10<F10><Del>yl<F10>ss<Enter><PgDn><Enter>";
+  const std::string add = "naDelta<Enter>Di<Enter*2>Fox<F10>yClient<F10>15aWine<Enter>Red<F10>";
+  const std::vector<std::string> screens{"VQ.KVW", "VQ.KVH"};
+  return {
+      {"data_set",
+       telvinor_with_data,
+       use_telvinor,
+       {{{"VQ1.DAT", "VQ1.K1", "VQ2.DAT", "VQ4.DAT", "VQ7.DAT"}, tour, "Owes me lunch"},
+        {{"VQ1.DAT", "VQ1.K2", "VQ1.K3", "VQ4.DAT"}, edit, "Zenit"},
+        {{"VQ3.DAT", "VQ3.K1", "VQ3.K2", "VQ7.K1"}, schedule, "2014"},
+        {{"VQ1.DAT", "VQ1.K2", "VQ5.DAT", "CTGRIE1.DAT", "CTGRIE1.K1"}, add, "Wine"},
+        {{"VQ3.DAT", "VQ3.K2"}, "y<Down><Enter>tby<Esc>sh<Enter><Down><Enter>sg<Enter>"},
+        {{"VQ1.DAT", "VQ3.K1", "VQ5.DAT", "VQ6.K1"}, "ndydyc<F10>n", "Crane"}}},
+      {"rebuild",
+       sample_data_set,
+       rebuild_data_set,
+       {{{"VQ1.DAT", "VQ2.DAT", "VQ3.DAT", "VQ4.DAT", "VQ5.DAT"}, "N", "Process Completed"},
+        {{"VQ1.DAT", "VQ3.DAT", "VQ6.DAT", "VQ7.DAT"}, "Y<Left><Down>s", "Process Completed"}}},
+      {"screens",
+       telvinor_with_data,
+       use_telvinor_on_sound_data,
+       {{screens, tour, "Owes me lunch"}, {screens, edit, "Zenit"}, {screens, schedule, "2014"}}},
+      {"menus",
+       telvinor_with_data,
+       use_telvinor_on_sound_data,
+       {{{"TCUA.MEN"}, "n<Left*2><Enter><Down><F1> <Left><Up><Right*3>2gn<Esc>t<Esc>q", "Bring old"},
+        {{"TCUA.MEN"}, "n<F1> 3sc<Esc><Esc>e<Esc>", "Category"}}},
+  };
+}
+
+}  // namespace test::fuzz
