@@ -19,5 +19,6 @@ if(TELVINOR_SANITIZE)
 endif()
 
 if(TELVINOR_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Tracing comparisons helps to guess magic numbers, which the seeds have, and traces UBSan's too.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
