@@ -1,0 +1,212 @@
+// measure FEW MANY: times the programs in the directory that bench/run has prepared. Each figure is
+// the median of several runs, and rivals take turns, so that both meet the same machine.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/terminal_run.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLongRuns = 5;
+constexpr int kShortRuns = 15;
+constexpr double kIdleSeconds = 3;
+
+// As the terminal sends them.
+const std::string kEnter = "\r";
+const std::string kEsc = "\x1B";
+const std::string kEnd = "\x1B[F";
+const std::string kF10 = "\x1B[21~";
+const std::string kAltX = kEsc + 'x';
+
+using Work = std::function<Cost()>;
+
+Cost typical(std::vector<Cost> costs) {
+  std::sort(costs.begin(), costs.end(), [](Cost a, Cost b) { return a.seconds < b.seconds; });
+  Cost cost = costs[costs.size() / 2];
+  for (const Cost each : costs) cost.megabytes = std::max(cost.megabytes, each.megabytes);
+  return cost;
+}
+
+void print_heading(const std::string& work, const std::string& first, const std::string& second) {
+  std::printf("\n%-30s %21s %21s %7s\n", work.c_str(), first.c_str(), second.c_str(), "ratio");
+}
+
+void compare(const char* name, int runs, const Work& first, const Work& second) {
+  std::vector<Cost> firsts;
+  std::vector<Cost> seconds;
+  for (int run = 0; run < runs; ++run) {
+    firsts.push_back(first());
+    seconds.push_back(second());
+  }
+  const Cost one = typical(firsts);
+  const Cost other = typical(seconds);
+  std::printf("%-30s %9.1f ms %5.1f MB %9.1f ms %5.1f MB %7.2f\n", name, one.seconds * 1000,
+              one.megabytes, other.seconds * 1000, other.megabytes, one.seconds / other.seconds);
+  std::fflush(stdout);
+}
+
+/// On the disk before the clock starts, or the program would pay for syncing it.
+void copy_afresh(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::copy(from, to);
+  sync();
+}
+
+void require_lines(const fs::path& file, const std::string& count) {
+  std::ifstream text(file);
+  const auto lines = std::count(std::istreambuf_iterator<char>(text), {}, '\n');
+  if (std::to_string(lines) != count) throw std::runtime_error(file.string() + " lacks rows");
+}
+
+Cost sqlite(const std::string& database, const std::vector<std::string>& commands) {
+  std::vector<std::string> command{"sqlite3", "-bail", database};
+  command.insert(command.end(), commands.begin(), commands.end());
+  return TerminalRun(command).finish();
+}
+
+// Each of these is a whole run of a program, from its start to its end.
+
+Cost xfero_import(const std::string& set) {
+  copy_afresh("none", "imported");
+  TerminalRun xfero({"bin/xfero", "imported/VQ"});
+  xfero.step("", "VQ1.DAT");
+  xfero.step("i" + kF10 + kEnter + kEnd + "..\\" + set + "\\CONTACTS.CSV" + kF10, "ADDRESS1");
+  xfero.step(kF10, "foreign");
+  xfero.step(kEnter, "BEFORE");
+  xfero.step(" " + kEsc, "Colours");
+  const Cost cost = xfero.finish(kAltX + kEnter);
+  if (fs::file_size("imported/VQ1.DAT") != fs::file_size(set + "/VQ1.DAT")) {
+    throw std::runtime_error("the import lacks records");
+  }
+  return cost;
+}
+
+Cost sqlite_import(const std::string& set) {
+  fs::remove("rows.db");
+  sync();
+  return sqlite("rows.db",
+                {".read " + set + "/TABLE.SQL", ".import --csv " + set + "/CONTACTS.CSV contacts"});
+}
+
+Cost kvfix_rebuild(const std::string& set) {
+  TerminalRun kvfix({"bin/kvfix", set});
+  kvfix.step("", "VQ7.DAT");
+  kvfix.step("n" + kF10, "Completed");
+  return kvfix.finish(" ");
+}
+
+Cost sqlite_index(const std::string& set) {
+  copy_afresh("rows.db", "indexed.db");
+  return sqlite("indexed.db", {".read " + set + "/INDEXES.SQL"});
+}
+
+Cost xfero_export(const std::string& set, const std::string& count) {
+  fs::remove(set + "/OUT.CSV");
+  TerminalRun xfero({"bin/xfero", set + "/VQ"});
+  xfero.step("", "VQ1.DAT");
+  xfero.step("e" + kF10 + kF10 + kF10, "Destination");
+  xfero.step("b" + kEnd + "OUT.CSV" + kF10 + kEsc + kEsc, "Colours");
+  const Cost cost = xfero.finish(kAltX + kEnter);
+  require_lines(set + "/OUT.CSV", count);
+  return cost;
+}
+
+Cost sqlite_export(const std::string& count) {
+  fs::remove("out.csv");
+  const Cost cost = sqlite("indexed.db", {".mode csv", ".output out.csv",
+                                          "SELECT * FROM contacts ORDER BY COMPANY, LAST_NAME"});
+  require_lines("out.csv", count);
+  return cost;
+}
+
+void measure_bulk_work(const std::string& set, const std::string& count) {
+  print_heading(count + " contacts", "ours", "sqlite3");
+  compare(
+      "CSV import", kLongRuns, [&] { return xfero_import(set); },
+      [&] { return sqlite_import(set); });
+  compare(
+      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild(set); },
+      [&] { return sqlite_index(set); });
+  compare(
+      "CSV export in company order", kLongRuns, [&] { return xfero_export(set, count); },
+      [&] { return sqlite_export(count); });
+}
+
+// Each of these starts at TELVINOR's first screen, and gives the seconds of its own step.
+
+double reach_first_screen(TerminalRun& telvinor) { return telvinor.seconds_since_start(); }
+
+double find_a_company(TerminalRun& telvinor) {
+  telvinor.step("f" + kEnter, "ESC-Abort");
+  const double seconds = telvinor.step("Mo" + kEnter, "characters");
+  telvinor.step(kEnter, "Salutation");
+  return seconds;
+}
+
+double save_a_contact(TerminalRun& telvinor) {
+  telvinor.step("a", "Abort");
+  telvinor.step("Nova" + kEnter + "Ada" + kEnter + kEnter + "Okafor", "r");
+  const double seconds = telvinor.step(kF10, "Associate");  // shown once all is synced
+  telvinor.step("n", "Tools");
+  return seconds;
+}
+
+void measure_telvinor(const std::string& few, const std::string& many) {
+  const auto measure = [](const char* name, double (*action)(TerminalRun&)) {
+    const auto on = [action](const char* set) {
+      TerminalRun telvinor({"bin/telvinor", set});
+      telvinor.step("", "Salutation");
+      const double seconds = action(telvinor);
+      return Cost{seconds, telvinor.finish(kAltX + kEnter).megabytes};
+    };
+    compare(
+        name, kShortRuns, [&] { return on("many"); }, [&] { return on("few"); });
+  };
+  print_heading("TELVINOR", many + " contacts", few + " contacts");
+  measure("To its first screen", reach_first_screen);
+  measure("Find", find_a_company);
+  measure("Saving a contact", save_a_contact);
+}
+
+void measure_waiting() {
+  const auto measure = [](const std::vector<std::string>& command, std::string_view first_word) {
+    TerminalRun program(command);
+    program.step("", first_word);
+    program.idle_load(kIdleSeconds / 10);  // the rest of its first screen
+    std::printf("%-30s %9.2f %% of a core\n", fs::path(command.front()).filename().c_str(),
+                program.idle_load(kIdleSeconds) * 100);
+  };
+  std::printf("\nWaiting for a key\n");
+  measure({"bin/telvinor", "many"}, "Salutation");
+  measure({"bin/kvfix", "many"}, "VQ7.DAT");
+  measure({"bin/xfero", "many/VQ"}, "VQ1.DAT");
+  measure({"dist/install"}, "Installing");
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  try {
+    if (argc != 3) throw std::runtime_error("start it through bench/run");
+    bench::measure_bulk_work("few", argv[1]);
+    bench::measure_bulk_work("many", argv[2]);
+    bench::measure_telvinor(argv[1], argv[2]);
+    bench::measure_waiting();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "measure: %s\n", error.what());
+    return 1;
+  }
+}
