@@ -77,6 +77,7 @@ Cost sqlite(const std::string& database, const std::vector<std::string>& command
 }
 
 // Each of these is a whole run of a program, from its start to its end.
+// A menu item is awaited without its first letter, which has a colour of its own.
 
 Cost xfero_import(const std::string& set) {
   copy_afresh("none", "imported");
@@ -85,7 +86,7 @@ Cost xfero_import(const std::string& set) {
   xfero.step("i" + kF10 + kEnter + kEnd + "..\\" + set + "\\CONTACTS.CSV" + kF10, "ADDRESS1");
   xfero.step(kF10, "foreign");
   xfero.step(kEnter, "BEFORE");
-  xfero.step(" " + kEsc, "Colours");
+  xfero.step(" " + kEsc, "ptions");
   const Cost cost = xfero.finish(kAltX + kEnter);
   if (fs::file_size("imported/VQ1.DAT") != fs::file_size(set + "/VQ1.DAT")) {
     throw std::runtime_error("the import lacks records");
@@ -117,7 +118,7 @@ Cost xfero_export(const std::string& set, const std::string& count) {
   TerminalRun xfero({"bin/xfero", set + "/VQ"});
   xfero.step("", "VQ1.DAT");
   xfero.step("e" + kF10 + kF10 + kF10, "Destination");
-  xfero.step("b" + kEnd + "OUT.CSV" + kF10 + kEsc + kEsc, "Colours");
+  xfero.step("b" + kEnd + "OUT.CSV" + kF10 + kEsc + kEsc, "ptions");
   const Cost cost = xfero.finish(kAltX + kEnter);
   require_lines(set + "/OUT.CSV", count);
   return cost;
@@ -159,7 +160,7 @@ double save_a_contact(TerminalRun& telvinor) {
   telvinor.step("a", "Abort");
   telvinor.step("Nova" + kEnter + "Ada" + kEnter + kEnter + "Okafor", "r");
   const double seconds = telvinor.step(kF10, "Associate");  // shown once all is synced
-  telvinor.step("n", "Tools");
+  telvinor.step("n", "earch");
   return seconds;
 }
 
