@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr int kLongRuns = 5;
 constexpr int kShortRuns = 15;
 constexpr double kIdleSeconds = 3;
+constexpr double kListPauseSeconds = 0.2;  ///< a list that has just opened drops the keys typed
 
 // As the terminal sends them.
 const std::string kEnter = "\r";
@@ -152,6 +153,7 @@ double reach_first_screen(TerminalRun& telvinor) { return telvinor.seconds_since
 double find_a_company(TerminalRun& telvinor) {
   telvinor.step("f" + kEnter, "ESC-Abort");
   const double seconds = telvinor.step("Mo" + kEnter, "characters");
+  telvinor.idle_load(kListPauseSeconds);
   telvinor.step(kEnter, "Salutation");
   return seconds;
 }

@@ -132,13 +132,13 @@ Status remove_file(std::string_view path) {
   return {};
 }
 
-Status rename_file(std::string_view from, std::string_view to) {
+Status rename_file(std::string_view from, std::string_view to, Sync sync) {
   const Result<HeldFile> source = hold(from);
   if (!source) return source.status();
   const Result<HeldFile> target = hold(to);
   if (!target) return target.status();
   if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
-  sync_directory_of(target->host);
+  if (sync == Sync::Now) sync_directory_of(target->host);
   return {};
 }
 

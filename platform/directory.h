@@ -34,8 +34,12 @@ Status make_directory(std::string_view path);
 /// This process may have the file open. It fails as `in_use` while another has it open for writing.
 Status remove_file(std::string_view path);
 
-/// Replaces any file named `to`, atomically and durably. The same holds for both files.
-Status rename_file(std::string_view from, std::string_view to);
+/// When a change of name is synced. One sync serves every earlier change in its directory.
+enum class Sync { Now, WithNext };
+
+/// Replaces any file named `to`, atomically. As with removing, only this process may be writing
+/// either file.
+Status rename_file(std::string_view from, std::string_view to, Sync sync = Sync::Now);
 
 Status set_file_time(std::string_view path, const DateTime& modified);
 

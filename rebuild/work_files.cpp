@@ -120,7 +120,9 @@ void WorkFiles::replace_old_files() {
   }
   if (has_copy()) replace_data_file();
   for (const IndexDefinition& index : indexes_of(id_)) {
-    require(platform::rename_file(draft_path(index), index_path(index)), "replace",
+    const bool is_last = index.number == std::ssize(indexes_);
+    const auto sync = is_last ? platform::Sync::Now : platform::Sync::WithNext;
+    require(platform::rename_file(draft_path(index), index_path(index), sync), "replace",
             index_file_name(index.id));
   }
 }

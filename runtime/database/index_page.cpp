@@ -20,6 +20,12 @@ int compare_records(RecordNumber one, RecordNumber other) {
   return below ? -1 : 1;
 }
 
+/// `key` holds no zero, and `field` is longer than it.
+int compare_terminated(std::string_view key, const char* field) {
+  const int order = key.compare({field, key.size()});
+  return order != 0 ? order : -field[key.size()];
+}
+
 }  // namespace
 
 IndexItem make_item(const IndexFile& index, RecordNumber record, std::string_view key) {
@@ -55,7 +61,12 @@ std::string_view IndexPage::key(int item) const {
 }
 
 int IndexPage::compare_key_item(std::string_view key, RecordNumber record, int item) const {
-  const int order = key.compare(this->key(item));
+  // In a field that ends with a zero, the key's own end need not be looked for: it sorts below
+  // every character of a longer key.
+  const char* const field = &image_[offset(item) + kItemHeadSize];
+  const bool is_terminated =
+      owner->key_form == KeyForm::ZeroTerminated && field[owner->key_length] == '\0';
+  const int order = is_terminated ? compare_terminated(key, field) : key.compare(this->key(item));
   if (order != 0 || owner->duplicates == Duplicates::Refused) return order;
   return compare_records(record, this->record(item));
 }

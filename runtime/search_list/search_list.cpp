@@ -151,6 +151,7 @@ std::optional<RecordNumber> handle_key(Search& search, Key key) {
 RecordNumber choose(Search& search) {
   search.list.reach = search.view.area.height / 2;
   fill_list(search.list);
+  draw(search);
   delay_ms(kOpeningPauseMs);
   recentre_mouse_and_flush();
   while (true) {
