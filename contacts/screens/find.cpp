@@ -6,6 +6,7 @@
 #include "contacts/data/keys.h"
 #include "contacts/records/browse.h"
 #include "contacts/records/data_set.h"
+#include "contacts/screens/layout.h"
 #include "contacts/screens/list_lines.h"
 #include "contacts/screens/popup.h"
 #include "platform/state.h"
@@ -69,7 +70,8 @@ std::optional<std::string> ask_search_text(const IndexDefinition& index) {
   constexpr std::string_view kPrompt = " ◄─┘ for All, or ESC-Abort > "_pc;
   constexpr int kFieldColumn = kPrompt.size() + 1;
   const Field& field = index.search_field();
-  const int width = kFieldColumn - 1 + picture_length(expand_picture(field.picture));
+  const std::string_view picture = screen_picture(field);
+  const int width = kFieldColumn - 1 + picture_length(expand_picture(picture));
   const OwnedWindow box = open_picture_window(
       {.area = {screen_columns() / 2 - (width + 1) / 2, kPopupRow, width, 1},
        .colours = kPopupColours,
@@ -81,8 +83,7 @@ std::optional<std::string> ask_search_text(const IndexDefinition& index) {
 
   const std::string empty_value = Record(index.file).text(field);
   std::string value = empty_value;
-  get_field(value,
-            {.column = kFieldColumn, .type = field.type, .picture = field.picture, .window = box});
+  get_field(value, {.column = kFieldColumn, .type = field.type, .picture = picture, .window = box});
   if (field_editor().last_key == Key::Esc) return std::nullopt;
   return value == empty_value ? "" : upper_case_text(value).substr(0, index.search_length());
 }

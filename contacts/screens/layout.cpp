@@ -3,6 +3,7 @@
 #include <array>
 
 #include "contacts/screens/screen_windows.h"
+#include "runtime/text/dates.h"
 
 namespace contacts {
 
@@ -142,11 +143,16 @@ std::span<const ScreenField> contact_header(FileId screen) {
   return kHeader;
 }
 
+std::string_view screen_picture(const Field& field) {
+  const bool is_date = field.picture == kContact.birthday.picture;
+  return is_date && date_positions().year == 0 ? "####/##/##" : field.picture;
+}
+
 FieldView field_view(const ScreenField& entry, FileId screen, int row_offset) {
   return {.column = entry.column,
           .row = entry.row + row_offset,
           .type = entry.field.type,
-          .picture = entry.field.picture,
+          .picture = screen_picture(entry.field),
           .width = entry.width,
           .window = screen_window(screen)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "contacts/data/fields.h"
 #include "runtime/fields/display.h"
@@ -58,6 +59,9 @@ std::span<const ScreenField> own_fields(FileId screen);
 
 /// The contact's values that a screen shows and does not edit.
 std::span<const ScreenField> contact_header(FileId screen);
+
+/// The field's own picture, but for a date in a country that puts the year first.
+std::string_view screen_picture(const Field& field);
 
 /// Where the field stands on a screen, `row_offset` lines down, in the default attribute.
 runtime::FieldView field_view(const ScreenField& entry, FileId screen, int row_offset = 0);

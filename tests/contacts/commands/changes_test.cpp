@@ -61,6 +61,15 @@ TEST_F(Adding, ANewUserFillsAllSevenScreens) {
   run();
 }
 
+TEST_F(Adding, ADateIsShownAndStoredInTheOrderOfAYearFirstCountry) {
+  scratch.set_variable("KVCOUNTRY", "81");
+  given_three_contacts();
+  type("3ac<Enter><Enter><Enter*5>Ring<F10>");
+  expect_highlight(1, "1995/03/15");
+  run();
+  EXPECT_THAT(stored({kSchedule.date}), ElementsAre("19950315"));
+}
+
 TEST_F(Adding, EscLeavesNoRecordAndNoMemoAndShowsWhatWasThere) {
   given_three_contacts(all_screens);
   type("<Down>aDelta" + kToNotes + "A memo<CtrlPgDn><Esc>").expect_text("Brill");
