@@ -30,6 +30,7 @@ TEST_F(Screen, IsTallerOnRequestAndKeepsTheCursorInside) {
 }
 
 TEST_F(Screen, IsShownDuringFileWorkButNotForEachChange) {
+  set_file_buffer_size(0);
   Result<File> file = File::create("WORK");
   write_console("Working");
   ASSERT_TRUE(file->write("x"));
