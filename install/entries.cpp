@@ -176,8 +176,9 @@ Failure install_all_entries(Configuration& configuration) {
   for (; progress.index < count && !failure; ++progress.index) failure = install_entry(progress);
 
   beep(Beep::Alarm);
-  if (count == 0)
+  if (count == 0) {
     failure = reported(progress, "No Executable Files to Copy - Installation Aborted");
+  }
   if (failure) {
     await_acknowledgement(configuration);
   } else {

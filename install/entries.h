@@ -1,14 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "install/configuration.h"
+#include "install/failure.h"
 
 namespace install {
-
-/// Nothing after success; otherwise one line that says what went wrong.
-using Failure = std::optional<std::string>;
 
 /// Installs the file entries in order, up to the first that fails, and tells the user how it went.
 /// The target's tree must exist. The entry of a split file takes the name of the joined file.

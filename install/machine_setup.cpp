@@ -1,5 +1,7 @@
 #include "install/machine_setup.h"
 
+#include <functional>
+
 #include "install/boot_files.h"
 #include "install/prompts.h"
 #include "install/screens.h"
@@ -22,6 +24,8 @@ using platform::Status;
 constexpr std::string_view kBootRoot = "C:\\";
 constexpr Area kDisketteWindow{25, 15, 30, 3};
 constexpr int kDoorPollMs = 250;
+constexpr int kLoneQuestionRow = 6;
+constexpr int kFirstQuestionRow = 11;  ///< each line of the explanation moves it down
 
 using Update = std::string (*)(const Configuration&, std::optional<std::string_view> old);
 
@@ -40,28 +44,31 @@ void update_existing_file(const Configuration& configuration, const std::string&
   require(platform::replace_file(path, update(configuration, *old)), "write " + path);
 }
 
-void update_boot_file(const Configuration& configuration, std::string_view root,
-                      const std::string& name, Update update) {
+Failure update_boot_file(const Configuration& configuration, std::string_view root,
+                         const std::string& name, Update update) {
   const std::string path = std::string(root) + name;
   if (file_exists(path)) {
     update_existing_file(configuration, path, update);
-  } else if (!platform::replace_file(path, update(configuration, std::nullopt))) {
+  } else if (const Status created =
+                 platform::replace_file(path, update(configuration, std::nullopt));
+             !created) {
     show_error_box("Error - Cannot create " + name);
-    return;
+    return "Cannot create " + path + ": " + created.reason();
   }
   beep(Beep::Alarm);
+  return std::nullopt;
 }
 
 /// CONFIG.SYS is on the drive of the command processor.
-void update_config_sys(const Configuration& configuration) {
+Failure update_config_sys(const Configuration& configuration) {
   const std::string comspec = platform::environment_text("COMSPEC");
   const bool names_drive = comspec.size() >= 2 && comspec[1] == ':';
   const std::string root = names_drive ? comspec.substr(0, 2) + '\\' : std::string(kBootRoot);
-  update_boot_file(configuration, root, "CONFIG.SYS", updated_config_sys);
+  return update_boot_file(configuration, root, "CONFIG.SYS", updated_config_sys);
 }
 
-void update_autoexec_bat(const Configuration& configuration) {
-  update_boot_file(configuration, kBootRoot, "AUTOEXEC.BAT", updated_autoexec_bat);
+Failure update_autoexec_bat(const Configuration& configuration) {
+  return update_boot_file(configuration, kBootRoot, "AUTOEXEC.BAT", updated_autoexec_bat);
 }
 
 void await_open_door(const Configuration& configuration) {
@@ -77,51 +84,55 @@ void await_open_door(const Configuration& configuration) {
   flush_keys();
 }
 
-void restart(const Configuration& configuration) {
-  flush_keys();
-  await_open_door(configuration);
-  platform::restart_machine();
-}
-
 /// Explains, asks, and acts on Yes.
-void offer(const Configuration& configuration, const Lines& explanation, std::string_view question,
-           void (*action)(const Configuration&)) {
+Failure offer(const Configuration& configuration, const Lines& explanation,
+              std::string_view question,
+              const std::function<Failure(const Configuration&)>& action) {
   const int lines = static_cast<int>(count_config_list(explanation));
+  const int row = lines == 0 ? kLoneQuestionRow : kFirstQuestionRow + lines;
   show_text_box(configuration, explanation);
-  if (ask_yes_no(question, Answer::Yes, lines == 0 ? 6 : lines + 11,
-                 configuration.colours.screen)) {
-    action(configuration);
-  }
+  const bool wanted = ask_yes_no(question, Answer::Yes, row, configuration.colours.screen);
+  Failure failure = wanted ? action(configuration) : std::nullopt;
   clear_text_box(configuration, explanation);
+  return failure;
 }
 
-void ask_config_update(const Configuration& configuration) {
-  offer(configuration, configuration.config_explanation, "Update your CONFIG.SYS?",
-        update_config_sys);
+Failure ask_config_update(const Configuration& configuration) {
+  return offer(configuration, configuration.config_explanation, "Update your CONFIG.SYS?",
+               update_config_sys);
 }
 
-void ask_autoexec_update(const Configuration& configuration) {
-  offer(configuration, configuration.autoexec_explanation, "Update your AUTOEXEC.BAT?",
-        update_autoexec_bat);
+Failure ask_autoexec_update(const Configuration& configuration) {
+  return offer(configuration, configuration.autoexec_explanation, "Update your AUTOEXEC.BAT?",
+               update_autoexec_bat);
 }
 
-void offer_restart(const Configuration& configuration) {
-  offer(configuration, configuration.reboot_text, "Reboot your Computer System ?", restart);
+/// The restart ends the program, so an earlier failure has to be told here.
+void offer_restart(const Configuration& configuration, const Failure& earlier) {
+  offer(configuration, configuration.reboot_text, "Reboot your Computer System ?",
+        [&](const Configuration&) -> Failure {
+          flush_keys();
+          await_open_door(configuration);
+          if (earlier) platform::fail_program(*earlier);
+          platform::restart_machine();
+        });
 }
 
 }  // namespace
 
-void set_up_machine(const Configuration& configuration) {
+Failure set_up_machine(const Configuration& configuration) {
+  Failure failure;
   if (text_to_long(configuration.files_minimum) != 0 ||
       text_to_long(configuration.buffers_minimum) != 0 ||
       count_config_list(configuration.config_lines) > 0) {
-    ask_config_update(configuration);
+    failure = ask_config_update(configuration);
   }
   if (configuration.add_to_path || configuration.remark_old_lines ||
       count_config_list(configuration.autoexec_lines) > 0) {
-    ask_autoexec_update(configuration);
+    if (const Failure another = ask_autoexec_update(configuration)) failure = another;
   }
-  if (configuration.offers_reboot) offer_restart(configuration);
+  if (configuration.offers_reboot) offer_restart(configuration, failure);
+  return failure;
 }
 
 }  // namespace install

@@ -34,8 +34,9 @@ Configuration load_configuration() {
   const platform::Result<std::string> program = platform::read_file(path, kLargestInstaller);
   if (!program) fail_program("Cannot read " + path + ": " + program.status().reason());
   const std::optional<Configuration> configuration = read_configuration(*program);
-  if (!configuration)
+  if (!configuration) {
     fail_program("The configuration record of " + path + " is missing or damaged");
+  }
   check_macros(*configuration);
   return *configuration;
 }
@@ -97,14 +98,14 @@ void run_installer() {
   create_target_tree(configuration);
   require_free_space(configuration);
 
-  const Failure failure = install_all_entries(configuration);
+  Failure failure = install_all_entries(configuration);
   if (!failure) {
-    set_up_machine(configuration);
+    failure = set_up_machine(configuration);
     const bool to_target = ask_yes_no("Change To Application Directory?", Answer::Yes,
                                       kLastQuestionRow, configuration.colours.screen);
     change_directory_full(to_target ? configuration.target : start_directory);
-  }
-  if (!failure || count_config_list(configuration.entries) == 0) {
+    show_final_message(configuration, failure);
+  } else if (count_config_list(configuration.entries) == 0) {
     show_final_message(configuration, failure);
   }
   if (failure) fail_program(*failure);

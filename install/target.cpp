@@ -96,8 +96,9 @@ void create_target_tree(const Configuration& configuration) {
       std::span(configuration.entries).first(count_config_list(configuration.entries));
   for (const FileEntry& entry : entries) check_entry(configuration, entry);
   require_directory(configuration.target);
-  for (const FileEntry& entry : entries)
+  for (const FileEntry& entry : entries) {
     require_directory(directory_of_entry(configuration, entry));
+  }
 }
 
 }  // namespace install

@@ -48,6 +48,11 @@ void show_choice(Keep choice, Window* window) {
   write_window_text(choice == Keep::Older ? "-->" : "   ", kKeepAttribute, 1, kOlderRow, window);
 }
 
+void ask_for_key_below_alert(double seconds) {
+  move_cursor(1, kRowBelowAlert);  // the message box follows the cursor, and would hide the key
+  show_message_box("", "Press Any Key to Continue", seconds);
+}
+
 }  // namespace
 
 OwnedWindow show_duplicate_alert(int index_number, std::string_view key) {
@@ -57,9 +62,13 @@ OwnedWindow show_duplicate_alert(int index_number, std::string_view key) {
                     "Key Value - " + std::string(key.substr(0, kLongestAlertKey)));
 }
 
-void pause_below_duplicate_alert() {
-  move_cursor(1, kRowBelowAlert);  // the message box follows the cursor, and would hide the key
-  show_message_box("", "Press Any Key to Continue", kMessageSeconds);
+void pause_below_duplicate_alert() { ask_for_key_below_alert(kMessageSeconds); }
+
+void report_lasting_duplicate(int index_number, std::string_view key) {
+  constexpr double kUntilKey = 0;
+  const OwnedWindow alert = show_duplicate_alert(index_number, key);
+  ask_for_key_below_alert(kUntilKey);
+  read_key();
 }
 
 Keep run_duplicate_dialog(const DuplicatePair& pair) {

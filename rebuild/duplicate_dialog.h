@@ -22,6 +22,9 @@ struct DuplicatePair {
 /// Leaves the alert to be read for a few seconds, or until a key.
 void pause_below_duplicate_alert();
 
+/// The alert, until a key: the index has refused the key again after the older record gave it up.
+void report_lasting_duplicate(int index_number, std::string_view key);
+
 /// Shows the two records and asks which to keep.
 Keep run_duplicate_dialog(const DuplicatePair& pair);
 

@@ -36,10 +36,10 @@ int resolve_duplicate(WorkFiles& files, const IndexDefinition& index, RecordNumb
     runtime::delete_key_retry(draft, older, key);
     remove_record(files, index, older);
   }
-  if (choice == Keep::Newer) {
-    runtime::add_key_retry(draft, newer, key);
-  } else {
+  if (choice != Keep::Newer) {
     remove_record(files, index, newer);
+  } else if (!runtime::add_key_retry(draft, newer, key)) {
+    report_lasting_duplicate(index.number, key);
   }
   return choice == Keep::Neither ? 2 : 1;
 }

@@ -1,5 +1,6 @@
 #include "contacts/data/table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "contacts/data/keys.h"
@@ -22,6 +23,12 @@ std::vector<KeyChange> key_changes(const Record& before, const Record& after) {
     if (change.old_key != change.new_key) changes.push_back(std::move(change));
   }
   return changes;
+}
+
+bool has_memo_field(FileId file) {
+  const auto fields = fields_of(file);
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const Field& field) { return field.is_memo(); });
 }
 
 std::string path_in(std::string_view directory, const std::string& name) {
@@ -100,10 +107,21 @@ Saved Table::add(const Record& record) {
     if (holder_of(index.id, build_key(record, index.id))) return {.refused_by = index.id};
   }
   const RecordNumber number = runtime::add_record_retry(data_, record.bytes());
+  // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk.
+  if (file_ == FileId::CategoryList) commit_records();
+  add_keys(number, record);
+  return {.number = number};
+}
+
+void Table::finish_last_addition() {
+  const RecordNumber last = runtime::file_slot_count_retry(data_) - 1;
+  if (const std::optional<Record> record = read(last)) add_keys(last, *record);
+}
+
+void Table::add_keys(RecordNumber number, const Record& record) {
   for (const IndexDefinition& index : indexes_of(file_)) {
     runtime::add_key_retry(index_file(index.id), number, build_key(record, index.id));
   }
-  return {.number = number};
 }
 
 Saved Table::rewrite(RecordNumber number, const Record& record) {
@@ -133,6 +151,8 @@ void Table::remove(RecordNumber number) {
     delete_key(index.id, number, build_key(*stored, index.id));
   }
   runtime::delete_record_retry(data_, number);
+  // A record that outlived its memo would point at blocks that the next memo takes.
+  if (has_memo_field(file_)) commit_records();
   delete_memos(*stored);
 }
 

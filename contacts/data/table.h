@@ -55,6 +55,10 @@ class Table {
 
   Saved add(const Record& record);
 
+  /// Gives the file's last record its keys, should a program have stopped before it stored them.
+  /// Only for a file whose indexes are unique, and so refuse a key that they have.
+  void finish_last_addition();
+
   /// Replaces a live record and those of its keys that differ. Anything else is left alone.
   Saved rewrite(RecordNumber number, const Record& record);
 
@@ -77,6 +81,7 @@ class Table {
   Opened open_data_file(std::string_view directory);
   Opened open_indexes(std::string_view directory);
   Opened create(std::string_view directory);
+  void add_keys(RecordNumber number, const Record& record);
 
   /// The record for which a unique index holds the key. Nothing in any other index.
   std::optional<RecordNumber> holder_of(IndexId id, std::string_view key);

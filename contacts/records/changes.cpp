@@ -75,6 +75,8 @@ void delete_linked_records(const Record& contact) {
       table(file).remove(stored.number);
     }
   }
+  // Rows that outlived their contact would pass to the next one that gets its number.
+  commit_data_set();
 }
 
 }  // namespace
@@ -95,6 +97,7 @@ Saved append_record(FileId file) {
   record_present(file) = true;
   reposition_current(file);
   adjust_counter(current_record(file), +1);
+  commit_data_set();
   return saved;
 }
 

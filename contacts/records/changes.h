@@ -23,7 +23,8 @@ enum class AddMode { Add, Copy };
 void begin_new_record(FileId file, AddMode mode);
 
 /// Stores the buffer as a new record and makes that the current one, with the browse index on it.
-/// A list's row is counted in the current contact.
+/// A list's row is counted in the current contact. The record is committed, so that it is on the
+/// disk before whatever builds on it: a contact's rows, or the deletion of the item it replaces.
 Saved append_record(FileId file);
 
 /// Gives up a record that was never stored: deletes the memos typed into it. It does nothing while

@@ -30,6 +30,7 @@ Opened open_data_set(std::string_view data_path) {
       return opened;
     }
   }
+  table(FileId::CategoryList).finish_last_addition();  // KVFIX does not see to this file
   return {};
 }
 

@@ -105,12 +105,22 @@ void link_into_stored_owner(const MemoField& field, RecordNumber first) {
   write_record_retry(field.file, number, stored);
 }
 
-void save_memo(const MemoField& field, std::string_view text) {
+void save_over_old_blocks(const MemoField& field, std::string_view text) {
   std::vector<RecordNumber> unused;
-  const RecordNumber first = write_memo(field.file, first_block(field), text, unused);
-  if (memo_settings().owner_write_through) link_into_stored_owner(field, first);
-  store_i32(field.owner, field.offset, first);
+  store_i32(field.owner, field.offset, write_memo(field.file, first_block(field), text, unused));
   for (const RecordNumber block : unused) delete_record_retry(field.file, block);
+}
+
+/// Each step is on the disk before the next, so wherever the program stops the stored owner has
+/// the whole of the old text or of the new.
+void save_beside_old_blocks(const MemoField& field, std::string_view text) {
+  const std::vector<RecordNumber> old_blocks = memo_blocks(field.file, first_block(field));
+  const RecordNumber first = add_memo(field.file, text);
+  flush_data_file_retry(field.file);
+  link_into_stored_owner(field, first);
+  flush_data_file_retry(field.file);
+  store_i32(field.owner, field.offset, first);
+  for (const RecordNumber block : old_blocks) delete_record_retry(field.file, block);
 }
 
 }  // namespace
@@ -139,7 +149,12 @@ void edit_memo(const MemoField& field, const FieldView& view, Window* help) {
   show_lines(memo, view, resolve_field_attribute(view.attribute));
 
   field_editor().backward = last_key == Key::CtrlPgUp;
-  if (last_key != Key::Esc) save_memo(field, memo.text);
+  if (last_key == Key::Esc) return;
+  if (memo_settings().owner_write_through) {
+    save_beside_old_blocks(field, memo.text);
+  } else {
+    save_over_old_blocks(field, memo.text);
+  }
 }
 
 }  // namespace runtime

@@ -15,7 +15,8 @@ namespace runtime {
 
 struct MemoSettings {
   /// A saved memo is linked into the stored owner at once, so that abandoning the rest of the
-  /// owner's edit cannot leave it pointing at blocks that have moved.
+  /// owner's edit cannot leave it pointing at blocks that have moved. The text then goes into new
+  /// blocks and is committed, and the old ones are deleted last.
   bool owner_write_through = false;
 
   /// F2: shows a calendar at a day, and gives the day chosen.
@@ -40,7 +41,7 @@ void show_memo(DataFile& file, RecordNumber first, const FieldView& view);
 
 /// Edits the memo, with `help` on F1, and leaves `field_editor().last_key` and `backward` (set by
 /// Ctrl-PgUp). Unless that key is Esc the memo is saved, and the field in the buffer then names its
-/// new first block: without write-through the caller must store the owner. Nothing is committed.
+/// new first block: without write-through the caller must store the owner, and commit.
 void edit_memo(const MemoField& field, const FieldView& view, Window* help);
 
 }  // namespace runtime

@@ -38,12 +38,16 @@ TEST_F(MachineSetup, EachFileIsExplainedAskedAboutAndSaved) {
   EXPECT_EQ(names_in("."), (Names{"AUTOEXEC.BAT", "CONFIG.OLD", "TN", "config.sys", "disk"}));
 }
 
-TEST_F(MachineSetup, AFileThatCannotBeCreatedLeavesTheOtherStepsToRun) {
+TEST_F(MachineSetup, AFileThatCannotBeCreatedLeavesTheOtherStepsToRunButIsNoSuccess) {
   scratch.set_variable("COMSPEC", "Q:\\COMMAND.COM");
-  type("Y").expect_text("│Error - Cannot create CONFIG.SYS│").type("xY");
-  finish();
-  EXPECT_EQ(run_one().status, 0);
+  type("Y").expect_text("│Error - Cannot create CONFIG.SYS│").type("xYY");
+  expect_text("Installation Aborted - <<RunTime Error>>").type("x");
+  EXPECT_THAT(run_one().reason, testing::HasSubstr("Cannot create Q:\\CONFIG.SYS"));
   EXPECT_EQ(scratch.read("AUTOEXEC.BAT"), "Path=C:\\TN\r\n");
+
+  record.offers_reboot = true;
+  type("<Enter>YYxNY").expect_text("Open the Diskette Door").type("x");
+  EXPECT_NE(run_one().status, 0);
 }
 
 TEST_F(MachineSetup, AFailedRewriteLeavesTheOldFileWhole) {

@@ -212,7 +212,8 @@ void check_index(const RawFile& file, const IndexDefinition& index, const Record
 
 // Links
 
-void check_links(const RawFile& file, FileId id, const Records& rows, const Records& contacts) {
+void check_links(const RawFile& file, FileId id, const Records& rows, const Records& contacts,
+                 const CheckOptions& options) {
   std::map<std::string, std::int64_t> counts;
   for (const auto& [number, contact] : contacts) counts[link_value(contact)] = 0;
 
@@ -224,7 +225,7 @@ void check_links(const RawFile& file, FileId id, const Records& rows, const Reco
       count->second += row.number(list_fields(id).counter);
     }
   }
-  if (!is_list(id)) return;
+  if (!is_list(id) || options.allow_stale_counters) return;
   for (const auto& [number, contact] : contacts) {
     const std::int64_t counted = contact.number(list_fields(id).contact_count);
     if (const std::int64_t actual = counts[link_value(contact)]; counted != actual) {
@@ -249,7 +250,7 @@ std::vector<std::string> data_set_faults(const std::filesystem::path& directory,
       const auto tree = load(directory / index_file_name(index.id), page_size(index), faults);
       if (tree) check_index(*tree, index, records);
     }
-    if (is_linked(id)) check_links(*file, id, records, contacts);
+    if (is_linked(id)) check_links(*file, id, records, contacts, options);
     if (id == FileId::Contacts) contacts = std::move(records);
   }
   return faults;

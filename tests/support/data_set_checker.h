@@ -11,6 +11,9 @@ namespace test {
 struct CheckOptions {
   /// Memo blocks that no record points to are no fault: a program was stopped before it saved one.
   bool allow_stray_memo_blocks = false;
+
+  /// Nor is a contact that miscounts its rows: a program was stopped between the two.
+  bool allow_stale_counters = false;
 };
 
 /// What is wrong with the data set in a host directory, one fault a line; none when it is sound:
