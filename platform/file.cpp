@@ -23,7 +23,7 @@ constexpr Status kNotOpen{.code = DosError::InvalidHandle};
 constexpr Status kDenied{.code = DosError::AccessDenied};
 
 struct Buffering {
-  std::size_t bytes_per_file = std::size_t{256} << 10;
+  std::size_t bytes_per_file = kUsualFileBuffer;
 };
 
 bool still_named(const std::string& host, const struct stat& opened) {

@@ -80,6 +80,8 @@ class File {
   std::int64_t position_ = 0;
 };
 
+inline constexpr std::size_t kUsualFileBuffer = std::size_t{256} << 10;
+
 /// The most memory that each file opened from now on may use as its buffer; 0 for no buffering.
 void set_file_buffer_size(std::size_t bytes);
 

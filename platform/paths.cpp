@@ -27,6 +27,7 @@ constexpr Status kAmbiguous{.code = DosError::AccessDenied, .host_error = ENOTUN
 struct Drive {
   fs::path root;  ///< empty when there is no such drive
   Names current;
+  bool is_spare = false;
 };
 
 /// A path taken apart, with "." and ".." resolved.
@@ -125,7 +126,7 @@ Route route_to_directory(Drives& all, const fs::path& directory) {
   if (route && spelling(*route).size() <= kLongestDirectory) return *route;
   for (char letter = kFirstSpareDrive; letter <= kLastSpareDrive; ++letter) {
     if (!all[letter].root.empty()) continue;
-    all[letter].root = directory;
+    all[letter] = {.root = directory, .is_spare = true};
     return {.drive = letter};
   }
   // With no letter left, a long spelling still works; a name that no file can have finds nothing.
@@ -206,6 +207,10 @@ char current_drive() { return drives().current; }
 
 bool drive_exists(char letter) {
   return drive_letter(letter) != 0 && !drives()[drive_letter(letter)].root.empty();
+}
+
+bool is_spare_drive(char letter) {
+  return drive_exists(letter) && drives()[drive_letter(letter)].is_spare;
 }
 
 bool select_drive(char letter) {

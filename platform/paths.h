@@ -22,6 +22,10 @@ inline constexpr std::size_t kLongestDirectory = 50;
 char current_drive();
 bool drive_exists(char letter);
 
+/// Whether the letter was handed to a directory for this run only. In the next run it may stand for
+/// any other, so a path on it must not be stored.
+bool is_spare_drive(char letter);
+
 /// False, and no change, when the drive does not exist.
 bool select_drive(char letter);
 

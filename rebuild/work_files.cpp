@@ -1,13 +1,10 @@
 #include "rebuild/work_files.h"
 
-#include <algorithm>
-#include <bit>
-
 #include "contacts/data/table.h"
 #include "platform/directory.h"
 #include "rebuild/boxes.h"
 #include "runtime/database/database.h"
-#include "runtime/database/index_page.h"
+#include "runtime/database/index_buffer.h"
 
 namespace rebuild {
 namespace {
@@ -16,9 +13,6 @@ using contacts::FileId;
 using contacts::IndexDefinition;
 using platform::Status;
 
-constexpr std::size_t kSmallBuffer = std::size_t{256} << 10;
-constexpr std::size_t kLargestBuffer = std::size_t{32} << 20;
-
 constexpr char kDataLetter = '_';
 
 char letter_for(int number) { return static_cast<char>('A' + number - 1); }
@@ -26,14 +20,6 @@ char letter_for(int number) { return static_cast<char>('A' + number - 1); }
 /// "KVFIX.A-_" for the first data file, "KVFIX.A-N" for its fourteenth index.
 std::string draft_name(FileId file, char last_letter) {
   return std::string("KVFIX.") + letter_for(file_number(file)) + '-' + last_letter;
-}
-
-/// Keys arrive in no order, so an index is built many times faster when all of it fits into its
-/// file's buffer. Its pages are at least half full.
-void use_buffer_for(const IndexDefinition& index, RecordNumber records) {
-  const std::size_t largest_index = 2 * runtime::item_size(index.key_length) * records;
-  platform::set_file_buffer_size(
-      std::clamp(std::bit_ceil(largest_index), kSmallBuffer, kLargestBuffer));
 }
 
 /// The old file may be missing, and some file systems have no permissions to keep.
@@ -59,7 +45,6 @@ WorkFiles::~WorkFiles() {
 }
 
 Status WorkFiles::open() {
-  platform::set_file_buffer_size(kSmallBuffer);
   const Status opened = runtime::open_data_file_retry(old_, data_path(), record_length(id_));
   if (!opened) return opened;
   remove_drafts();
@@ -85,7 +70,6 @@ Status WorkFiles::create_index_drafts() {
 }
 
 void WorkFiles::create_copy() {
-  platform::set_file_buffer_size(kSmallBuffer);
   const Status created = runtime::create_data_file_retry(copy_, copy_path(), record_length(id_),
                                                          runtime::Existing::Keep);
   if (!created) {
@@ -97,9 +81,8 @@ void WorkFiles::create_copy() {
 
 runtime::IndexFile& WorkFiles::start_index(const IndexDefinition& index) {
   runtime::IndexFile& draft = indexes_.at(index.number - 1);
-  use_buffer_for(index, last_record(old_));
-  runtime::create_index_file_retry(draft, draft_path(index), index.key_length,
-                                   duplicates_of(index));
+  runtime::create_index_to_fill(draft, draft_path(index), index.key_length, duplicates_of(index),
+                                last_record(old_));
   return draft;
 }
 

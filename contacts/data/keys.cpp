@@ -27,7 +27,7 @@ void append_part(std::string& key, const Record& record, const KeyPart& part) {
 bool is_number_key(std::string_view text) {
   const std::string_view digits = runtime::trim_left_view(text);
   return text.size() == kLinkLength && !digits.empty() && digits.front() != '0' &&
-         std::all_of(digits.begin(), digits.end(), runtime::is_digit);
+         runtime::all_digits(digits);
 }
 
 std::string number_key(std::string_view text) {

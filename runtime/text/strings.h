@@ -12,7 +12,11 @@ namespace runtime {
 
 constexpr bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
-/// True for the empty text too.
+/// These two are true for the empty text too.
+constexpr bool all_digits(std::string_view text) {
+  while (!text.empty() && is_digit(text.front())) text.remove_prefix(1);
+  return text.empty();
+}
 constexpr bool is_blank_text(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }

@@ -8,10 +8,10 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/export/keys.h"
 #include "transfer/export/table.h"
 #include "transfer/shell/letter_question.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
@@ -22,9 +22,24 @@ constexpr std::size_t kRowsInPage = 21;
 constexpr std::size_t kMostPages = 100;
 constexpr std::size_t kMostColumns = 24;
 
-constexpr int kWidth = 80;
+constexpr int kWidth = kFullScreen.width;
 constexpr int kTableColumn = 3;
-constexpr int kStatusRow = 25;
+constexpr int kHeaderRow = 1;
+constexpr Position kNoDataAt{17, 12};
+
+// The status row, from left to right.
+constexpr int kStatusRow = kFullScreen.height;
+constexpr int kStateColumn = 2;
+constexpr int kMessageColumn = 13;
+constexpr int kUpColumn = 22;
+constexpr int kDownColumn = 24;
+constexpr int kRightColumn = 26;
+constexpr int kLeftColumn = 28;
+constexpr int kFoundColumn = 30;
+constexpr int kTriedColumn = 54;
+constexpr int kAbortColumn = 63;
+constexpr int kCountWidth = 4;
+
 constexpr Attribute kAlert = on(LightRed, Black);
 constexpr Attribute kFlashing = kAlert | kBlink;
 constexpr Attribute kHint = on(Yellow, Black);
@@ -47,33 +62,34 @@ struct Browser {
 Attribute plain() { return field_settings().attributes.field; }
 
 void write_status(const Browser& browser, int column, std::string_view text, Attribute attribute) {
-  write_window_text(text, attribute, column, kStatusRow, browser.window);
+  write_text(text, {column, kStatusRow}, browser.window, attribute);
 }
 
 void draw_browse_background(const Browser& browser) {
   clear_window(browser.window);
-  write_status(browser, 1, "█"_pc, on(LightGreen, Black));
-  write_status(browser, 11, "█"_pc, on(LightGreen, Black));
-  write_status(browser, 14, "Use the ↑ ↓ → ← keys to move through the data"_pc, kHint);
-  write_status(browser, 61, "█"_pc, kHint);
-  write_status(browser, 63, "Press Esc to Abort", kAlert);
+  write_status(browser, kStateColumn - 1, "█"_pc, on(LightGreen, Black));
+  write_status(browser, kMessageColumn - 2, "█"_pc, on(LightGreen, Black));
+  write_status(browser, kMessageColumn + 1, "Use the ↑ ↓ → ← keys to move through the data"_pc,
+               kHint);
+  write_status(browser, kAbortColumn - 2, "█"_pc, kHint);
+  write_status(browser, kAbortColumn, "Press Esc to Abort", kAlert);
 }
 
 void draw_search_counts(const Browser& browser, int tried) {
-  write_status(browser, 30, long_to_text(static_cast<int>(browser.rows.size()), 4), plain());
-  write_status(browser, 54, long_to_text(tried, 4), plain());
+  write_status(browser, kFoundColumn,
+               long_to_text(static_cast<int>(browser.rows.size()), kCountWidth), plain());
+  write_status(browser, kTriedColumn, long_to_text(tried, kCountWidth), plain());
 }
 
 void draw_search_line(const Browser& browser) {
-  write_status(browser, 2, "Searching", plain() | kBlink);
-  write_status(browser, 13, "  Records Found :         Records Tried :       ", plain());
-  write_status(browser, 63, "  ANY KEY ", emphasis());
+  write_status(browser, kStateColumn, "Searching", plain() | kBlink);
+  write_status(browser, kMessageColumn,
+               "  Records Found :         Records Tried :       ", plain());
+  write_status(browser, kAbortColumn, "  ANY KEY ", emphasis());
   draw_search_counts(browser, 0);
 }
 
-bool ask_abort_search() {
-  return take_interrupting_key() && ask_letter(kAbortSearch) != 'C';
-}
+bool ask_abort_search() { return take_interrupting_key() && ask_letter(kAbortSearch) != 'C'; }
 
 /// Fills the page from where the walk stands. False when the user aborts.
 bool collect_screen_page(Browser& browser) {
@@ -95,19 +111,22 @@ bool collect_screen_page(Browser& browser) {
 }
 
 void write_clipped(const Browser& browser, int column, int row, std::string_view text) {
-  write_window_text(escape_text(text.substr(0, kWidth - column + 1)), plain(), column, row,
-                    browser.window);
+  write_text(text.substr(0, kWidth - column + 1), {column, row}, browser.window, plain());
+}
+
+void draw_browse_header(const Browser& browser, const Sheet& sheet) {
+  write_clipped(browser, kTableColumn + 1, kHeaderRow, sheet.heading);
 }
 
 void draw_browse_table(const Browser& browser, const Sheet& sheet) {
   const Frame& frame = kSingleFrame;
   const std::string rule = fill_text(sheet.width() - 2, frame.top);
-  int row = 1;
-  write_clipped(browser, kTableColumn + 1, row++, sheet.heading);
+  int row = kHeaderRow + 1;
   write_clipped(browser, kTableColumn, row++, frame.top_left + rule + frame.top_right);
   for (int number = 1; number <= std::ssize(browser.rows); ++number) {
-    write_window_text(long_to_text(number, 2), kAlert, 1, row, browser.window);
-    write_clipped(browser, kTableColumn, row++, sheet_line(sheet, browser.rows[number - 1], frame.left));
+    write_text(long_to_text(number, 2), {1, row}, browser.window, kAlert);
+    write_clipped(browser, kTableColumn, row++,
+                  sheet_line(sheet, browser.rows[number - 1], frame.left));
   }
   write_clipped(browser, kTableColumn, row, frame.bottom_left + rule + frame.bottom_right);
 }
@@ -115,20 +134,20 @@ void draw_browse_table(const Browser& browser, const Sheet& sheet) {
 /// Flashes the arrows that lead somewhere.
 void draw_ways_on(const Browser& browser, const Sheet& sheet) {
   if (browser.walk.more()) {
-    write_status(browser, 2, "  More   ", on(LightRed, Blue));
-    write_status(browser, 24, "↓"_pc, kFlashing);
+    write_status(browser, kStateColumn, "  More   ", on(LightRed, Blue));
+    write_status(browser, kDownColumn, "↓"_pc, kFlashing);
   } else {
-    write_status(browser, 2, " NO More ", plain());
+    write_status(browser, kStateColumn, " NO More ", plain());
   }
-  if (!browser.earlier_starts.empty()) write_status(browser, 22, "↑"_pc, kFlashing);
-  if (sheet.end() < browser.fields.size()) write_status(browser, 26, "→"_pc, kFlashing);
-  if (sheet.first > 0) write_status(browser, 28, "←"_pc, kFlashing);
+  if (!browser.earlier_starts.empty()) write_status(browser, kUpColumn, "↑"_pc, kFlashing);
+  if (sheet.end() < browser.fields.size()) write_status(browser, kRightColumn, "→"_pc, kFlashing);
+  if (sheet.first > 0) write_status(browser, kLeftColumn, "←"_pc, kFlashing);
 }
 
 void show_no_data(const Browser& browser) {
   draw_browse_background(browser);
-  write_window_text("*** No data satisfies required conditions ***", kAlert, 17, 12, browser.window);
-  write_status(browser, 63, "Press Esc to Abort", kFlashing);
+  write_text("*** No data satisfies required conditions ***", kNoDataAt, browser.window, kAlert);
+  write_status(browser, kAbortColumn, "Press Esc to Abort", kFlashing);
   while (read_key() != Key::Esc) {
   }
 }
@@ -137,10 +156,10 @@ void show_no_data(const Browser& browser) {
 bool turn_page(Browser& browser, Key key) {
   std::vector<IndexEntry>& earlier = browser.earlier_starts;
   if (key == Key::Up && !earlier.empty()) {
-    browser.walk.go_to(earlier.back());
+    browser.walk.seek_page_start(earlier.back());
     earlier.pop_back();
   } else if (key == Key::Down && browser.walk.more() && earlier.size() + 1 < kMostPages) {
-    browser.walk.go_to(browser.last_place);
+    browser.walk.seek_page_start(browser.last_place);
     earlier.push_back(browser.first_place);
   } else {
     return true;
@@ -152,6 +171,7 @@ BrowseEnd browse_pages(Browser& browser) {
   while (true) {
     const Sheet sheet = lay_out_sheet(browser.fields, browser.first_field, kWidth);
     draw_browse_background(browser);
+    draw_browse_header(browser, sheet);
     draw_browse_table(browser, sheet);
     draw_ways_on(browser, sheet);
 
@@ -166,8 +186,8 @@ BrowseEnd browse_pages(Browser& browser) {
 }  // namespace
 
 BrowseEnd browse_on_screen(const ExportJob& job, RecordWalk& walk) {
-  const OwnedWindow window = open_window(
-      {.area = {1, 1, kWidth, kStatusRow}, .colours = {.fill = plain()}, .frame = kNoFrame});
+  const OwnedWindow window =
+      open_window({.area = kFullScreen, .colours = {.fill = plain()}, .frame = kNoFrame});
   if (!window) return BrowseEnd::Left;
   set_window_shown(true, window);
 

@@ -19,8 +19,6 @@ constexpr std::string_view kPassed;
 constexpr std::string_view kNothingToContain = "Constant required when using the Contains operator";
 constexpr std::size_t kDisplayedDateLength = 10;
 
-bool all_digits(std::string_view text) { return std::all_of(text.begin(), text.end(), is_digit); }
-
 /// The slash is understood everywhere; the country's own separator is what a date is shown with.
 std::string with_slashes(std::string text) {
   std::replace(text.begin(), text.end(), country().date_separator, '/');
@@ -71,7 +69,8 @@ std::optional<Date> parse_typed_date(const std::string& typed) {
   }
 
   const DatePositions at = date_positions();
-  if (at.year == 0 && parts[0].size() == 4) std::rotate(parts.begin(), parts.begin() + 1, parts.end());
+  if (at.year == 0 && parts[0].size() == 4)
+    std::rotate(parts.begin(), parts.begin() + 1, parts.end());
   if (at.day < at.month) std::swap(parts[0], parts[1]);
   auto& [month, day, year] = parts;
   if (year.size() == 2) year.insert(0, current_century());

@@ -6,11 +6,11 @@
 
 #include "runtime/fields/settings.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/export/criteria_checks.h"
 #include "transfer/export/keys.h"
 #include "transfer/shell/form.h"
 #include "transfer/shell/messages.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
@@ -31,11 +31,14 @@ constexpr std::array<ItemLayout, kItemsInLine> kItems{{
     {3, "U", &Criterion::connector, "Enter either : A (And) or O (Or) or X (Xor)"},
     {9, "", nullptr, "PgUp, PgDn Scrolls Field Names - ◄─┘ and ↓ Accepts Displayed Field Name"_pc},
     {33, "UU", &Criterion::comparison, "Enter One of : EQ NE GT LT GE LE CT"},
-    {39, "40X", &Criterion::constant, "Enter : a Constant of the same type as the Field, or Field Name"},
+    {39, "40X", &Criterion::constant,
+     "Enter : a Constant of the same type as the Field, or Field Name"},
 }};
 constexpr std::string_view kIndexHint =
     "PgUp, PgDn Scrolls Index Names - ◄─┘ and ↓ Accepts Displayed Choice"_pc;
 
+constexpr Position kIndexAt{40, 22};
+constexpr Position kHintAt{1, kFullScreen.height};
 constexpr std::array kLineRows{5, 6, 8, 9, 11, 12, 14, 15};
 constexpr int kLines = kLineRows.size();
 
@@ -76,18 +79,17 @@ FormField typed_item(const CriteriaScreen& screen, int place) {
           }};
 }
 
-void write_name(const CriteriaScreen& screen, int place, std::string_view name, Attribute attribute) {
-  write_window_text(name, attribute, kItems[kFieldName].column, kLineRows.at(line_at(place)),
-                    screen.window);
+void write_name(const CriteriaScreen& screen, int place, std::string_view name,
+                Attribute attribute) {
+  write_text(name, {kItems[kFieldName].column, kLineRows.at(line_at(place))}, screen.window,
+             attribute);
 }
 
 void draw_index(const CriteriaScreen& screen, Attribute attribute) {
-  constexpr int kColumn = 40;
-  constexpr int kRow = 22;
   const std::string text = screen.choice.text();
-  write_window_text(pad_to_width("[" + text + "]", kLongestFileName + 2),
-                    screen.window->colours.fill, kColumn, kRow, screen.window);
-  write_window_text(text, attribute, kColumn + 1, kRow, screen.window);
+  write_text(pad_to_width("[" + text + "]", kLongestFileName + 2), kIndexAt, screen.window,
+             screen.window->colours.fill);
+  write_text(text, kIndexAt.moved(1), screen.window, attribute);
 }
 
 void draw_all(const CriteriaScreen& screen, int current) {
@@ -100,9 +102,9 @@ void draw_all(const CriteriaScreen& screen, int current) {
     }
   }
   draw_index(screen, kKeepAttribute);
-  const std::string_view hint = current == kIndexPlace ? kIndexHint : kItems.at(item_at(current)).hint;
-  const Area& area = screen.window->area;
-  write_window_text(centre_in_width(hint, area.width), kKeepAttribute, 1, area.height, screen.window);
+  const std::string_view hint =
+      current == kIndexPlace ? kIndexHint : kItems.at(item_at(current)).hint;
+  write_text(centre_in_width(hint, kFullScreen.width), kHintAt, screen.window);
 }
 
 /// Empties a line and, if it begins a pair, all that follow. Gives the first line not emptied.
@@ -114,10 +116,13 @@ int clear_from(CriteriaLines& criteria, int line) {
 
 Key pick_criteria_field(const CriteriaScreen& screen, int place) {
   const FieldList& fields = screen.job.fields;
-  const Choices choices{
-      .last = static_cast<int>(fields.size()),
-      .draw = [&](int number) { write_name(screen, place, field_choice_text(number, fields), emphasis()); },
-      .help = Help::Criteria};
+  const Choices choices{.last = static_cast<int>(fields.size()),
+                        .draw =
+                            [&](int number) {
+                              write_name(screen, place, field_choice_text(number, fields),
+                                         emphasis());
+                            },
+                        .help = Help::Criteria};
 
   int number = number_of_field(screen.line(place).field, fields);
   while (true) {

@@ -45,17 +45,23 @@ bool define_temporary_index(ExportJob& job, SetUp& set_up) {
   return true;
 }
 
+FieldList build_output_field_table(const FieldList& fields, const FieldOrder& order) {
+  FieldList output;
+  for (const int place : order) output.push_back(fields.at(place));
+  return output;
+}
+
+/// False when the user gives up.
+bool set_export_index(ExportJob& job, SetUp& set_up) {
+  if (set_up.index.is_temporary()) return define_temporary_index(job, set_up);
+  job.index = set_up.index.own_index();
+  return true;
+}
+
 void run_job(ExportJob& job, SetUp& set_up) {
   engine().shared_mode = true;  // for the rest of the program
-  job.output.clear();
-  for (const int place : set_up.order) job.output.push_back(job.fields.at(place));
-
-  if (!set_up.index.is_temporary()) {
-    job.index = set_up.index.own_index();
-  } else if (!define_temporary_index(job, set_up)) {
-    return;
-  }
-  run_export_output(job);
+  job.output = build_output_field_table(job.fields, set_up.order);
+  if (set_export_index(job, set_up)) run_export_output(job);
 }
 
 void run_export_setup(const HandOver& hand_over, const std::string& data_file) {

@@ -4,9 +4,9 @@
 
 #include "runtime/input/keyboard.h"
 #include "runtime/text/numbers.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/export/criteria_checks.h"
 #include "transfer/export/keys.h"
+#include "transfer/shell/field_grid.h"
 #include "transfer/shell/messages.h"
 
 namespace transfer {
@@ -14,19 +14,20 @@ namespace {
 
 using namespace runtime;
 
-// The slots of a page run down each column in turn.
-constexpr int kRows = 8;
-constexpr int kColumns = 3;
-constexpr int kPageSlots = kRows * kColumns;
+constexpr FieldGrid kGrid{.first = {3, 4}, .columns = 3, .column_distance = 26};
+constexpr int kRows = FieldGrid::kRows;
+constexpr int kPageSlots = kGrid.page_length();
 constexpr int kToLastColumn = kPageSlots - kRows;
 
-constexpr int kHeadRow = 2;
-
-int page_start(int slot) { return slot - slot % kPageSlots; }
+constexpr Position kFileNameAt{44, 2};
+constexpr Position kMoreAboveAt{5, 2};
+constexpr Position kMoreBelowAt{70, 2};
+constexpr int kNumberDistance = 21;
+constexpr int kNumberWidth = 3;
 
 /// Where a key would take the cursor, whether or not a field is there.
 int slot_reached(int slot, Key key) {
-  const int place = slot % kPageSlots;
+  const int place = kGrid.place_on_page(slot);
   const bool is_first = place == 0;
   const bool is_last = place == kPageSlots - 1;
   switch (key) {
@@ -38,8 +39,8 @@ int slot_reached(int slot, Key key) {
     case Key::Right:
       if (place < kToLastColumn) return slot + kRows;
       return is_last ? slot : slot + 1 - kToLastColumn;  // the start of the row below
-    case Key::PgUp: return page_start(slot) - kPageSlots;
-    case Key::PgDn: return page_start(slot) + kPageSlots;
+    case Key::PgUp: return kGrid.page_start(slot) - kPageSlots;
+    case Key::PgDn: return kGrid.page_start(slot) + kPageSlots;
     case Key::F5: return 0;
     default: return slot;
   }
@@ -47,28 +48,27 @@ int slot_reached(int slot, Key key) {
 
 void draw_slot(const ExportJob& job, const FieldOrder& order, int slot, bool is_current,
                Window* window) {
-  const int column = 3 + 26 * (slot % kPageSlots / kRows);
-  const int row = 4 + 2 * (slot % kRows);
+  const Position at = kGrid.position_of(slot);
   const auto found = std::find(order.begin(), order.end(), slot);
-  const int position = found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
-  const Attribute attribute = position > 0 ? emphasis() : window->colours.fill;
+  const int number = found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+  const Attribute attribute = number > 0 ? emphasis() : window->colours.fill;
 
-  write_window_text(field_name_text(&job.fields[slot]), attribute, column, row, window);
-  write_window_text(long_to_text(position, 3), kKeepAttribute, column + 21, row, window);
+  write_text(field_name_text(&job.fields[slot]), at, window, attribute);
+  write_text(long_to_text(number, kNumberWidth), at.moved(kNumberDistance), window);
   if (!is_current) return;
-  write_window_text("►"_pc, emphasis(), column - 1, row, window);
-  write_window_text("◄"_pc, emphasis(), column + 20, row, window);
+  write_text("►"_pc, at.moved(-1), window, emphasis());
+  write_text("◄"_pc, at.moved(kLongestFieldName), window, emphasis());
 }
 
 void draw_page(const ExportJob& job, const FieldOrder& order, int cursor,
                const ShownScreen& screen) {
   const int count = static_cast<int>(job.fields.size());
-  const int first = page_start(cursor);
+  const int first = kGrid.page_start(cursor);
   screen.clear_values();
-  write_window_text(job.source.file().name, kKeepAttribute, 44, kHeadRow, screen);
-  if (first > 0) write_window_text("More↑"_pc, kKeepAttribute, 5, kHeadRow, screen);
+  write_text(job.source.file().name, kFileNameAt, screen);
+  if (first > 0) write_text("More↑"_pc, kMoreAboveAt, screen);
   if (first + kPageSlots < count) {
-    write_window_text("More↓"_pc, screen->colours.fill | kBlink, 70, kHeadRow, screen);
+    write_text("More↓"_pc, kMoreBelowAt, screen, screen->colours.fill | kBlink);
   }
   for (int slot = first; slot < std::min(first + kPageSlots, count); ++slot) {
     draw_slot(job, order, slot, slot == cursor, screen);

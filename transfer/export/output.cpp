@@ -21,7 +21,6 @@ namespace {
 
 using namespace runtime;
 
-constexpr int kFileNameWidth = 71;
 constexpr std::string_view kInvalidName = "Invalid file name - please re-enter";
 
 /// The two fields of the Output Control window.
@@ -39,7 +38,8 @@ Verdict check_format(const Destination& destination) {
 }
 
 Verdict check_existing_file(const std::string& path) {
-  if (!platform::File::open(path, platform::Access::ReadWrite)) return Verdict::refuse(kInvalidName);
+  if (!platform::File::open(path, platform::Access::ReadWrite))
+    return Verdict::refuse(kInvalidName);
   beep(Beep::Error);
   show_message_box("", "File exists - press any key to re-edit or press F10 to overwrite", 0);
   return read_key() == Key::F10 ? Verdict::accept_form() : Verdict::refuse();
@@ -66,7 +66,7 @@ bool ask_destination(Destination& destination, const HandOver& source) {
                 .check = [&] { return check_format(destination); }},
       FormField{.column = 1,
                 .row = 13,
-                .picture = "71U",
+                .picture = kTextFileNamePicture,
                 .value = &destination.file_name,
                 .help = Help::DestinationFile,
                 .check = [&] { return check_file_name(destination.path(), source); }},
@@ -91,7 +91,7 @@ bool open_export_files(const ExportJob& job, RecordWalk& walk) {
 }  // namespace
 
 void run_export_output(const ExportJob& job) {
-  Destination destination{.file_name = fit_to_width(job.source.path, kFileNameWidth)};
+  Destination destination{.file_name = fit_to_width(job.source.path, kTextFileNameWidth)};
   while (ask_destination(destination, job.source)) {
     RecordWalk walk;
     if (!open_export_files(job, walk)) continue;
@@ -102,7 +102,8 @@ void run_export_output(const ExportJob& job) {
     } else if (destination.format == "P") {
       print_report(job, walk);
     } else {
-      const TextFormat format = destination.format == "S" ? TextFormat::Sdf : TextFormat::BasicSequential;
+      const TextFormat format =
+          destination.format == "S" ? TextFormat::Sdf : TextFormat::BasicSequential;
       export_to_text_file(job, walk, format, destination.path());
     }
   }

@@ -67,7 +67,7 @@ void RecordWalk::advance() {
   }
 }
 
-void RecordWalk::go_to(const IndexEntry& wanted) {
+void RecordWalk::seek_page_start(const IndexEntry& wanted) {
   if (!index_.is_open()) return stand_on(wanted.record);
 
   IndexEntry first = wanted;

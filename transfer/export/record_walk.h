@@ -26,6 +26,9 @@ class RecordWalk {
   /// Opens the files and stands on the first record.
   std::optional<OpenFailure> open(const HandOver& source, const std::optional<ExportIndex>& index);
 
+  /// Of the data file, live or not.
+  runtime::RecordNumber record_count() const { return data_.record_count; }
+
   /// Whether it stands on a record. `place`, `read` and `advance` require that.
   bool more() const { return current_ < entries_.size(); }
 
@@ -38,8 +41,9 @@ class RecordWalk {
 
   void advance();
 
-  /// Goes back or on to a place; should its record have gone, to the one that followed it.
-  void go_to(const runtime::IndexEntry& wanted);
+  /// Goes back or on to a place that it has stood on; should its record have gone, to the one that
+  /// followed it.
+  void seek_page_start(const runtime::IndexEntry& wanted);
 
  private:
   void stand_on(runtime::RecordNumber number);

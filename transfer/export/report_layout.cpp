@@ -43,7 +43,8 @@ std::string field_names(const FieldList& output, int line_width) {
 std::string criterion_words(const Criterion& line) {
   const Operator* named = find_operator(line.comparison);
   return text_concat_list({"(", line.field == nullptr ? "" : remove_blanks(line.field->name),
-                           named == nullptr ? "" : named->words, remove_blanks(line.constant), ")"});
+                           named == nullptr ? "" : named->words, remove_blanks(line.constant),
+                           ")"});
 }
 
 /// The line's connector, standing inside `depth` open brackets beyond the first.
@@ -61,11 +62,35 @@ std::string pair_words(const Criterion& first, const Criterion& second, int dept
                            connector_words(second, depth), criterion_words(second), ")"});
 }
 
+void print_column_headers(std::string& paper, const Band& band, const Sheet& sheet,
+                          std::size_t field_count) {
+  const bool more_to_the_left = sheet.first > 0;
+  const bool more_to_the_right = sheet.end() < field_count;
+  paper += "Page : " + long_to_text(band.page, 3) + repeated(kLineEnd, 2);
+  paper +=
+      (more_to_the_left ? "<" : " ") + sheet.heading + (more_to_the_right ? ">" : "") + kLineEnd;
+}
+
+std::string no_data_line(const Sheet& sheet) {
+  constexpr std::string_view kNoData = " NO Data ";
+  const int room = static_cast<int>(std::ssize(sheet.heading) - std::ssize(kNoData));
+  const std::string stars = fill_text(room / 2, '*');
+  return text_concat_list({"|", stars, kNoData, stars, "|"});
+}
+
+void print_band_rows(std::string& paper, const Band& band, const Sheet& sheet) {
+  paper += fill_text(sheet.width(), '_') + kLineEnd;
+  for (const TableRow& row : band.rows) paper += sheet_line(sheet, row, '|') + kLineEnd;
+  if (band.says_no_data()) paper += no_data_line(sheet) + kLineEnd;
+  paper += "|" + fill_text(sheet.width() - 2, '_') + "|";
+}
+
 }  // namespace
 
 std::string criteria_in_words(const CriteriaLines& criteria) {
   const int pairs = pairs_in_use(criteria);
-  if (pairs == 0) return text_concat_list({kLineEnd, "          No selection criteria used", kLineEnd});
+  if (pairs == 0)
+    return text_concat_list({kLineEnd, "          No selection criteria used", kLineEnd});
 
   std::string text = kLineEnd + repeated(kOpeningBracket, pairs - 1) +
                      pair_words(criteria[0], criteria[1], pairs - 1) + repeated(kLineEnd, 2);
@@ -88,16 +113,10 @@ std::string report_cover(const ExportJob& job, int line_width) {
 }
 
 std::string report_sheet(const Band& band, const Sheet& sheet, std::size_t field_count) {
-  constexpr std::string_view kNoData = " NO Data ";
-  std::string text = "Page : " + long_to_text(band.page, 3) + repeated(kLineEnd, 2);
-  text += (sheet.first == 0 ? " " : "<") + sheet.heading + (sheet.end() < field_count ? ">" : "");
-  text += kLineEnd + fill_text(sheet.width(), '_') + kLineEnd;
-  for (const TableRow& row : band.rows) text += sheet_line(sheet, row, '|') + kLineEnd;
-  if (band.says_no_data()) {
-    const std::string stars = fill_text(static_cast<int>(std::ssize(sheet.heading) - std::ssize(kNoData)) / 2, '*');
-    text += text_concat_list({"|", stars, kNoData, stars, "|", kLineEnd});
-  }
-  return text + "|" + fill_text(sheet.width() - 2, '_') + "|" + kSheetEnd;
+  std::string paper;
+  print_column_headers(paper, band, sheet, field_count);
+  print_band_rows(paper, band, sheet);
+  return paper + kSheetEnd;
 }
 
 }  // namespace transfer

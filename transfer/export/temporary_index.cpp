@@ -2,9 +2,11 @@
 
 #include "platform/directory.h"
 #include "runtime/database/database.h"
+#include "runtime/database/index_buffer.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/text/dates.h"
 #include "runtime/text/strings.h"
+#include "runtime/windows/coded_text.h"
 #include "transfer/export/record_walk.h"
 #include "transfer/shell/messages.h"
 #include "transfer/shell/shared_screens.h"
@@ -46,7 +48,7 @@ bool build_temporary_index(const HandOver& source, const TemporaryKey& key) {
     if (failure->status.in_use) {
       report_bad_file(source.file().name, failure->status);
     } else {
-      show_error_box(source.file().name + " Press Any Key to Continue");
+      show_error_box(escape_text(source.file().name) + " Press Any Key to Continue");
     }
     return false;
   }
@@ -58,7 +60,7 @@ bool build_temporary_index(const HandOver& source, const TemporaryKey& key) {
     return false;
   }
   IndexFile index;
-  create_index_file_retry(index, path, kKeyLength, Duplicates::Allowed);
+  create_index_to_fill(index, path, kKeyLength, Duplicates::Allowed, walk.record_count());
   for (; walk.more(); walk.advance()) {
     const RecordNumber number = walk.place().record;
     progress.show(number);

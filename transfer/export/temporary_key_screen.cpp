@@ -4,9 +4,9 @@
 
 #include "runtime/fields/settings.h"
 #include "runtime/text/numbers.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/export/keys.h"
 #include "transfer/shell/form.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
@@ -17,8 +17,14 @@ constexpr int kParts = std::tuple_size_v<TemporaryKey>;
 constexpr int kPartsInRow = 3;
 constexpr int kSizeWidth = 2;
 
-constexpr int column_of(int part) { return 2 + 26 * (part % kPartsInRow); }
-constexpr int row_of(int part) { return 8 + 2 * (part / kPartsInRow); }
+constexpr Position kFirstPart{2, 8};
+constexpr int kColumnDistance = 26;
+constexpr int kRowDistance = 2;
+constexpr int kSizeDistance = 22;
+
+constexpr Position position_of(int part) {
+  return kFirstPart.moved(part % kPartsInRow * kColumnDistance, part / kPartsInRow * kRowDistance);
+}
 
 Verdict check_size(int part, std::string_view size) {
   if (text_to_long(size) >= 0) return Verdict::pass();
@@ -27,8 +33,9 @@ Verdict check_size(int part, std::string_view size) {
 }
 
 FormField size_field(int part, std::string& size) {
-  return {.column = column_of(part) + 22,
-          .row = row_of(part),
+  const Position at = position_of(part).moved(kSizeDistance);
+  return {.column = at.column,
+          .row = at.row,
           .picture = "2#",
           .value = &size,
           .type = FieldType::Number,
@@ -38,8 +45,8 @@ FormField size_field(int part, std::string& size) {
 
 void draw_key(const TemporaryKey& key, Window* window) {
   for (int part = 0; part < kParts; ++part) {
-    write_window_text(field_name_text(key.at(part).field), field_settings().attributes.field,
-                      column_of(part), row_of(part), window);
+    write_text(field_name_text(key.at(part).field), position_of(part), window,
+               field_settings().attributes.field);
     std::string size = long_to_text(key.at(part).size, kSizeWidth);
     show_form_field(size_field(part, size), window);
   }
@@ -48,9 +55,10 @@ void draw_key(const TemporaryKey& key, Window* window) {
 Key pick_key_field(TemporaryKey& key, int part, const FieldList& fields, Window* window) {
   const Choices choices{.first = part == 0 ? 1 : 0,
                         .last = static_cast<int>(fields.size()),
-                        .draw = [&](int number) {
-                              write_window_text(field_choice_text(number, fields), emphasis(),
-                                                column_of(part), row_of(part), window);
+                        .draw =
+                            [&](int number) {
+                              write_text(field_choice_text(number, fields), position_of(part),
+                                         window, emphasis());
                             },
                         .help = Help::TemporaryIndex};
   int number = std::max(number_of_field(key.at(part).field, fields), choices.first);

@@ -5,8 +5,6 @@ namespace {
 
 using namespace runtime;
 
-constexpr Area kFullScreen{1, 1, 80, 25};
-constexpr Attribute kInitial = on(Black, LightGrey);
 constexpr Attribute kExample = on(White, Black);
 
 constexpr std::string_view kFieldSelection = R"(
@@ -189,7 +187,7 @@ constexpr std::string_view kPrinterOffLineHelp = R"(
 
 WindowTable export_windows() {
   const std::vector<Highlight> format_initials{
-      {42, 9, 1, kInitial}, {51, 9, 1, kInitial}, {56, 9, 1, kInitial}, {60, 9, 1, kInitial}};
+      {42, 9, 1, kChosen}, {51, 9, 1, kChosen}, {56, 9, 1, kChosen}, {60, 9, 1, kChosen}};
   const std::vector<Highlight> example{
       {16, 4, 14, kExample}, {33, 4, 2, kExample}, {38, 4, 2, kExample}};
   return {
@@ -197,14 +195,21 @@ WindowTable export_windows() {
           {Screen::FieldSelection, kFullScreen, "", kFieldSelection},
           {Screen::Criteria, kFullScreen, "", kCriteria},
           {Screen::TemporaryIndex, kFullScreen, "", kTemporaryIndex},
-          {Screen::OutputControl, {5, 6, 71, 15}, " Output Control Window ", kOutputControl, format_initials},
+          {Screen::OutputControl,
+           {5, 6, 71, 15},
+           " Output Control Window ",
+           kOutputControl,
+           format_initials},
           {Screen::PrinterControl, {8, 8, 65, 9}, " Printer Control Window ", kPrinterControl},
       },
       .help{
           {Help::FieldSelection, {20, 8, 40, 4}, " Field Selection ", kFieldSelectionHelp},
           {Help::Criteria, {20, 8, 40, 7}, " Record Selection Criteria ", kCriteriaHelp, example},
           {Help::IndexFile, {20, 8, 40, 5}, " Index Filename ", kIndexFileHelp},
-          {Help::TemporaryIndex, {20, 8, 40, 3}, " Temporary Index Definition ", kTemporaryIndexHelp},
+          {Help::TemporaryIndex,
+           {20, 8, 40, 3},
+           " Temporary Index Definition ",
+           kTemporaryIndexHelp},
           {Help::OutputFormat, {20, 8, 40, 5}, " Output Format ", kOutputFormatHelp},
           {Help::DestinationFile, {20, 8, 40, 3}, " Destination Filename ", kDestinationFileHelp},
           {Help::CompressedMode, {20, 4, 40, 8}, " Compressed Mode ", kCompressedModeHelp},

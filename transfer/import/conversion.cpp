@@ -23,8 +23,6 @@ std::span<char> store(std::string_view value, std::span<char> stored) {
   return stored.first(length);
 }
 
-bool all_digits(std::string_view text) { return std::all_of(text.begin(), text.end(), is_digit); }
-
 /// What stands before and after the first `separator`.
 std::pair<std::string_view, std::string_view> split_at(char separator, std::string_view text) {
   const std::size_t place = std::min(text.find(separator), text.size());

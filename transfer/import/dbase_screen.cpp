@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "runtime/input/keyboard.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/import/layout_screens.h"
 #include "transfer/shell/fixed_windows.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
@@ -44,7 +44,7 @@ struct Correspondence {
 
 void write_name(std::string_view name, int column, int row, Window* screen) {
   constexpr int kIndent = 2;
-  write_window_text(escape_text(name), kKeepAttribute, column + kIndent, row, screen);
+  write_text(name, {column + kIndent, row}, screen);
 }
 
 void draw(Correspondence& state, const ShownScreen& screen) {

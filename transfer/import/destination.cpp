@@ -3,6 +3,7 @@
 #include "runtime/database/database.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/system/files.h"
+#include "runtime/windows/coded_text.h"
 #include "transfer/import/questions.h"
 #include "transfer/shell/messages.h"
 
@@ -20,7 +21,8 @@ bool open_existing(DataFile& file, const HandOver& hand_over) {
   const std::size_t record_size = hand_over.file().record_size;
   // To the engine another record size is a fatal error; here it is only a wrong name.
   if (file_writable(path) && !data_file_matches(path, record_size)) {
-    show_error_box(file_name(hand_over) + " has another record size - Press any key to Continue");
+    show_error_box(escape_text(file_name(hand_over)) +
+                   " has another record size - Press any key to Continue");
     return false;
   }
   const platform::Status opened = open_data_file_retry(file, path, record_size);

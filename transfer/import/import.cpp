@@ -9,9 +9,9 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/system/files.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/import/run.h"
 #include "transfer/shell/form.h"
+#include "transfer/shell/screen_text.h"
 #include "transfer/shell/shared_screens.h"
 
 namespace transfer {
@@ -19,7 +19,7 @@ namespace {
 
 using namespace runtime;
 
-constexpr int kSourceNameLength = 71;
+constexpr Position kDefinitionNameAt{20, 7};
 
 /// The fields of the Input Control window, which keep their values from one source to the next.
 struct SourceChoice {
@@ -59,7 +59,7 @@ bool ask_source(SourceChoice& choice) {
       FormField{
           .column = 1,
           .row = 12,
-          .picture = "71U",
+          .picture = kTextFileNamePicture,
           .value = &choice.name,
           .help = Help::SourceFile,
           .check = [&] { return check_source(choice.name); },
@@ -88,7 +88,7 @@ bool import_file(const HandOver& hand_over, const SourceChoice& choice) {
 
 void show_rebuild_notice(std::string_view definition_name) {
   const ShownScreen screen(Screen::RebuildNotice);
-  write_window_text(escape_text(definition_name), kKeepAttribute, 20, 7, screen);
+  write_text(definition_name, kDefinitionNameAt, screen);
   read_key();
 }
 
@@ -101,7 +101,7 @@ void run_import(const HandOver& hand_over) {
   HandOver chosen = hand_over;
   chosen.file().name = *name;
 
-  SourceChoice choice{.format = "B", .name = fit_to_width(chosen.path, kSourceNameLength)};
+  SourceChoice choice{.format = "B", .name = fit_to_width(chosen.path, kTextFileNameWidth)};
   while (ask_source(choice)) {
     if (import_file(chosen, choice)) show_rebuild_notice(chosen.definition_name);
   }

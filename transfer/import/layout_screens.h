@@ -1,10 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
-#include "runtime/text/strings.h"
-#include "runtime/windows/window.h"
 #include "transfer/import/dbase.h"
 #include "transfer/import/extraction.h"
 #include "transfer/shell/definition.h"
@@ -19,15 +17,11 @@ std::optional<SourceLayout> edit_sequence_numbers(const FileFields& target);
 std::optional<SourceLayout> edit_dbase_correspondence(const FileFields& target,
                                                       const DbaseHeader& header);
 
-/// The letters to choose from, and the row that is chosen.
-inline constexpr runtime::Attribute kChosen = on(platform::Black, platform::LightGrey);
+/// All three words have the same width.
 
-inline constexpr int kNameWidth = kLongestFieldName;
-inline constexpr int kTypeWordWidth = 6;
-
-inline std::string type_word(const FieldDefinition& field) {
+inline std::string_view type_word(const FieldDefinition& field) {
   if (field.is_number()) return "Number";
-  return runtime::pad_to_width(field.kind == FieldKind::Text ? "Char" : "Date", kTypeWordWidth);
+  return field.kind == FieldKind::Text ? "Char  " : "Date  ";
 }
 
 }  // namespace transfer

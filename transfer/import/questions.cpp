@@ -4,14 +4,18 @@
 
 #include "runtime/dialogs/profile.h"
 #include "runtime/input/sound.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/shell/letter_question.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
 
 using namespace runtime;
 
+constexpr Position kRecordNumberAt{20, 2};
+constexpr Position kFieldNameAt{35, 2};
+
+/// A question, and the screen row on which it is asked.
 struct Choice {
   int row = 1;
   LetterQuestion question;
@@ -44,8 +48,8 @@ std::optional<ForeignDates> ask_foreign_dates() {
 MismatchAction ask_about_mismatch(std::int32_t record_number, std::string_view field_name) {
   beep(Beep::Alarm);
   const ShownScreen screen(Screen::TypeMismatch);
-  write_window_text(std::to_string(record_number), kKeepAttribute, 20, 2, screen);
-  write_window_text(escape_text(field_name), kKeepAttribute, 35, 2, screen);
+  write_text(std::to_string(record_number), kRecordNumberAt, screen);
+  write_text(field_name, kFieldNameAt, screen);
   return ask<MismatchAction>(kMismatch).value_or(MismatchAction::Abort);
 }
 

@@ -1,14 +1,20 @@
 #include <array>
 
 #include "runtime/text/numbers.h"
-#include "runtime/windows/window_text.h"
+#include "runtime/text/strings.h"
 #include "transfer/import/layout_screens.h"
 #include "transfer/shell/form.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
 
 using namespace runtime;
+
+constexpr Position kNameAt{27, 2};
+constexpr Position kTypeAt{59, 2};
+constexpr Position kOffsetAt{29, 4};
+constexpr Position kLengthAt{62, 4};
 
 constexpr int kOffsetDigits = 4;
 constexpr int kLengthDigits = 3;
@@ -25,10 +31,10 @@ SourceLayout default_layout(const FileFields& target) {
   return layout;
 }
 
-FormField number_field(int column, std::string_view picture, std::string& value, Help help) {
+FormField number_field(Position at, std::string_view picture, std::string& value, Help help) {
   return {
-      .column = column,
-      .row = 4,
+      .column = at.column,
+      .row = at.row,
       .picture = picture,
       .value = &value,
       .type = FieldType::Number,
@@ -42,14 +48,13 @@ FormField number_field(int column, std::string_view picture, std::string& value,
 }
 
 Key edit_place(const FieldDefinition& field, FieldPlace& place, Window* screen) {
-  write_window_text(escape_text(fit_to_width(field.name, kNameWidth)), kKeepAttribute, 27, 2,
-                    screen);
-  write_window_text(type_word(field), kKeepAttribute, 59, 2, screen);
+  write_text(pad_to_width(field.name, kLongestFieldName), kNameAt, screen);
+  write_text(type_word(field), kTypeAt, screen);
 
   std::string offset = long_to_text(place.offset, kOffsetDigits);
   std::string length = long_to_text(place.length, kLengthDigits);
-  const std::array form{number_field(29, "4#", offset, Help::FieldOffset),
-                        number_field(62, "3#", length, Help::FieldLength)};
+  const std::array form{number_field(kOffsetAt, "4#", offset, Help::FieldOffset),
+                        number_field(kLengthAt, "3#", length, Help::FieldLength)};
   const Key key = edit_form(form, screen, {Key::PgUp, Key::PgDn});
   place = {.offset = text_to_long(offset), .length = text_to_long(length)};
   return key;

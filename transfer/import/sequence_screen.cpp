@@ -4,8 +4,8 @@
 
 #include "runtime/input/keyboard.h"
 #include "runtime/text/numbers.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/import/layout_screens.h"
+#include "transfer/shell/field_grid.h"
 #include "transfer/shell/fixed_windows.h"
 #include "transfer/shell/messages.h"
 
@@ -14,12 +14,12 @@ namespace {
 
 using namespace runtime;
 
-constexpr int kColumnLength = 8;
-constexpr int kPageLength = 2 * kColumnLength;
+constexpr FieldGrid kGrid{.first = {4, 4}, .columns = 2, .column_distance = 39};
+constexpr int kPageLength = kGrid.page_length();
 constexpr int kPlaces = kMostFields;
 
-constexpr std::array kNameColumns{4, 43};
-constexpr int kFirstRow = 4;
+constexpr Position kMoreAboveAt{5, 1};
+constexpr Position kMoreBelowAt{71, 1};
 constexpr int kTypeDistance = 23;
 constexpr int kNumberDistance = 32;
 constexpr int kNumberWidth = 3;
@@ -32,40 +32,33 @@ struct Sequence {
   int current = 0;
 
   bool has_field(int place) const { return place < std::ssize(fields); }
-  int page_start() const { return current - current % kPageLength; }
 };
 
 void draw_place(const Sequence& sequence, int place, Window* screen) {
-  const int column = kNameColumns.at(place % kPageLength / kColumnLength);
-  const int row = kFirstRow + 2 * (place % kColumnLength);
-  const auto write = [&](std::string_view text, int distance,
-                         Attribute attribute = kKeepAttribute) {
-    write_window_text(escape_text(text), attribute, column + distance, row, screen);
-  };
+  const Position at = kGrid.position_of(place);
   if (sequence.has_field(place)) {
-    write(sequence.fields[place].name, 0);
-    write(type_word(sequence.fields[place]), kTypeDistance);
+    write_text(sequence.fields[place].name, at, screen);
+    write_text(type_word(sequence.fields[place]), at.moved(kTypeDistance), screen);
   }
-  write(long_to_text(sequence.numbers.at(place), kNumberWidth), kNumberDistance);
+  write_text(long_to_text(sequence.numbers.at(place), kNumberWidth), at.moved(kNumberDistance),
+             screen);
   if (place == sequence.current) {
-    write(" [", -2, emphasis());
-    write("] ", kNameWidth, emphasis());
+    write_text(" [", at.moved(-2), screen, emphasis());
+    write_text("] ", at.moved(kLongestFieldName), screen, emphasis());
   }
 }
 
 void draw(const Sequence& sequence, const ShownScreen& screen) {
   screen.clear_values();
-  const int start = sequence.page_start();
+  const int start = kGrid.page_start(sequence.current);
   for (int place = start; place < start + kPageLength; ++place) draw_place(sequence, place, screen);
-  if (start > 0) write_window_text("More↑"_pc, kKeepAttribute, 5, 1, screen);
-  if (sequence.has_field(start + kPageLength)) {
-    write_window_text("More↓"_pc, kKeepAttribute, 71, 1, screen);
-  }
+  if (start > 0) write_text("More↑"_pc, kMoreAboveAt, screen);
+  if (sequence.has_field(start + kPageLength)) write_text("More↓"_pc, kMoreBelowAt, screen);
 }
 
 int moved_place(const Sequence& sequence, Key key) {
   const int current = sequence.current;
-  const int start = sequence.page_start();
+  const int start = kGrid.page_start(current);
   const auto on_this_page = [&](int place) {
     const bool exists = place >= start && place < start + kPageLength && sequence.has_field(place);
     return exists ? place : current;
@@ -73,8 +66,8 @@ int moved_place(const Sequence& sequence, Key key) {
   switch (key) {
     case Key::Up: return on_this_page(current - 1);
     case Key::Down: return on_this_page(current + 1);
-    case Key::Left: return on_this_page(current - kColumnLength);
-    case Key::Right: return on_this_page(current + kColumnLength);
+    case Key::Left: return on_this_page(current - FieldGrid::kRows);
+    case Key::Right: return on_this_page(current + FieldGrid::kRows);
     case Key::PgUp: return start > 0 ? start - kPageLength : current;
     case Key::PgDn: return start + kPageLength < kPlaces ? start + kPageLength : current;
     default: return current;

@@ -1,12 +1,9 @@
 #include "transfer/import/import.h"
-#include "transfer/import/layout_screens.h"
 
 namespace transfer {
 namespace {
 
 using namespace runtime;
-
-constexpr Area kFullScreen{1, 1, 80, 25};
 
 constexpr std::string_view kInputControl = R"(
   Three formats of foreign file can be imported:
@@ -159,15 +156,15 @@ constexpr std::string_view kSequenceNumbersHelp = R"(
 constexpr std::string_view kDateFormatHelp = R"(
  Type 1, 2, 3 or 4 for the format of
  the dates in the text file.  DBase
- files have format 4.
-
+ files have format 4.  A date is only
+ digits: 12/31/1994 cannot be read.
  XFERO converts the dates to the order
  of the COUNTRY setting (KVCOUNTRY).)";
 
 constexpr std::string_view kTypeMismatchHelp = R"(
- The field cannot take the data that was found for it: a number
- is too wide or is none, or a date is not just 6 or 8 digits.
- Enter one of the three actions C, Z and A.)";
+ The field cannot take the data found for it: a number is too wide
+ or is none, or a date is not just 6 or 8 digits (write 19941231,
+ not 12/31/1994).  Enter one of the three actions C, Z and A.)";
 
 constexpr std::string_view kDataFileExistsHelp = R"(
  A  appends the imported data.

@@ -5,7 +5,8 @@
 
 #include "runtime/input/keyboard.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
+#include "transfer/shell/fixed_windows.h"
+#include "transfer/shell/screen_text.h"
 #include "transfer/shell/selection.h"
 
 namespace transfer {
@@ -13,9 +14,10 @@ namespace {
 
 using namespace runtime;
 
+constexpr Position kFirstCell{3, 1};
+constexpr int kCellWidth = 14;
 constexpr int kColumns = 4;
 constexpr Attribute kPlain = on(White, Blue);
-constexpr Attribute kCurrent = on(Black, LightGrey);
 
 struct AvailableFile {
   int number;
@@ -35,8 +37,14 @@ std::vector<AvailableFile> available_files() {
   return available;
 }
 
-int column_of(int cell) { return cell % kColumns * 14 + 3; }
-int row_of(int cell) { return cell / kColumns + 1; }
+Position position_of(int cell) {
+  return kFirstCell.moved(cell % kColumns * kCellWidth, cell / kColumns);
+}
+
+void paint_cell(int cell, Attribute attribute, Window* window) {
+  const Position at = position_of(cell);
+  fill_window_attr(kDataFileNameWidth, attribute, at.column, at.row, window);
+}
 
 int cell_after(Key key, int cell, int count) {
   const int column = cell % kColumns;
@@ -58,17 +66,16 @@ std::optional<int> pick_available_file() {
   const std::vector<AvailableFile> files = available_files();
   const int count = static_cast<int>(files.size());
   for (int cell = 0; cell < count; ++cell) {
-    write_window_text(fit_to_width(files[cell].name, kDataFileNameWidth), kPlain, column_of(cell),
-                      row_of(cell), window);
+    write_text(fit_to_width(files[cell].name, kDataFileNameWidth), position_of(cell), window);
   }
   set_window_shown(true, window);
 
   for (int cell = 0;;) {
-    fill_window_attr(kDataFileNameWidth, kCurrent, column_of(cell), row_of(cell), window);
+    paint_cell(cell, kChosen, window);
     const Key key = read_key();
     if (key == Key::Esc || key == Key::AltX) return std::nullopt;
     if (key == Key::Enter) return files.empty() ? 0 : files[cell].number;
-    fill_window_attr(kDataFileNameWidth, kPlain, column_of(cell), row_of(cell), window);
+    paint_cell(cell, kPlain, window);
     cell = cell_after(key, cell, count);
   }
 }

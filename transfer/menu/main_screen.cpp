@@ -8,7 +8,7 @@
 #include "runtime/menus/selection.h"
 #include "runtime/system/own_program.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
+#include "transfer/shell/screen_text.h"
 #include "transfer/shell/selection.h"
 
 namespace transfer {
@@ -16,8 +16,7 @@ namespace {
 
 using namespace runtime;
 
-constexpr int kStatusColumn = 18;
-constexpr int kFirstStatusRow = 19;
+constexpr Position kStatusLinesAt{18, 19};
 
 /// The key line as the menu file draws it.
 constexpr Colours kAsDrawn{.key_line_keys = on(White, Black),
@@ -87,11 +86,11 @@ bool load_main_menu(MenuSystem& system) {
 void refresh_status_lines(const MenuSystem& system) {
   if (!system.top_line) return;
   const Selection& names = selection();
-  int row = kFirstStatusRow;
+  int row = 0;
   for (const std::string& line : {fit_to_width(names.path, kPathWidth),
                                   fit_to_width(names.definition_name, kDefinitionNameWidth),
                                   fit_to_width(names.data_file_name, kDataFileNameWidth)}) {
-    write_window_text(line, colours().status_lines, kStatusColumn, row++, system.top_line);
+    write_text(line, kStatusLinesAt.moved(0, row++), system.top_line, colours().status_lines);
   }
 }
 

@@ -38,6 +38,15 @@ bool accept_existing_file(std::string_view name) {
   return exists;
 }
 
+bool accept_place_for_options(std::string_view name) {
+  const bool will_do = can_save_options_as(remove_blanks(name));
+  if (!will_do) {
+    show_error_line("The path is not a lasting one - please save the options in that directory",
+                    ErrorWait::None);
+  }
+  return will_do;
+}
+
 std::optional<std::string> ask_file_name(const Validator& validator) {
   return ask({.prompt = " Filename ",
               .picture = "64U",
@@ -96,7 +105,7 @@ void set_drive_path() {
 }
 
 void save_options() {
-  const std::optional<std::string> name = ask_file_name(accept_any_value);
+  const std::optional<std::string> name = ask_file_name(accept_place_for_options);
   if (name && !write_options_file(*name)) show_error_line(Message::CannotCreate, kOptionsFileName);
 }
 

@@ -57,6 +57,11 @@ enum class Help {
   DbaseCorrespondence,
 };
 
+inline constexpr runtime::Area kFullScreen{1, 1, 80, 25};
+
+/// The letters to choose from, and the row that is chosen.
+inline constexpr runtime::Attribute kChosen = on(platform::Black, platform::LightGrey);
+
 /// Cells of a picture that keep their own attribute whatever the user's colours.
 struct Highlight {
   int column = 1;

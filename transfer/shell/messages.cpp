@@ -8,8 +8,8 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
 #include "transfer/shell/colours.h"
+#include "transfer/shell/screen_text.h"
 #include "utility_runtime/keystrokes.h"
 #include "utility_runtime/message_file.h"
 
@@ -40,7 +40,7 @@ void show_error_line(std::string_view text, ErrorWait wait) {
                         .colours = kErrorColours,
                         .title = " ERROR "});
   if (!window) return;
-  write_window_text(text, colours().error_text, 1, 1, window);
+  write_text(text, {1, 1}, window, colours().error_text);
   set_window_shown(true, window);
 
   if (wait == ErrorWait::None || utility_runtime::playback_running()) return;
@@ -59,7 +59,7 @@ void report_bad_file(std::string_view name, platform::Status status) {
   const std::string problem = status          ? " is damaged"
                               : status.in_use ? " is in use by another program"
                                               : ": " + status.reason();
-  show_error_box(text_concat_list({name, problem, " - Press any key to Continue"}));
+  show_error_box(text_concat_list({escape_text(name), problem, " - Press any key to Continue"}));
 }
 
 }  // namespace transfer

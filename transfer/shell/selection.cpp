@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/directory.h"
 #include "platform/file.h"
+#include "platform/paths.h"
 #include "platform/state.h"
 #include "runtime/database/database.h"
 #include "runtime/system/arguments.h"
@@ -17,6 +19,9 @@ namespace transfer {
 namespace {
 
 using namespace runtime;
+
+/// In an options file: the directory in which that file lies.
+constexpr std::string_view kOwnDirectory = ".\\";
 
 struct Selected {
   Selection names;
@@ -34,9 +39,25 @@ std::optional<Definition> read_definition_summary(std::string_view name) {
   return definition;
 }
 
+/// Whether a full path fits into an options file and means the same directory in the next run.
+bool is_lasting(std::string_view path) {
+  return std::ssize(path) <= kPathWidth && !platform::is_spare_drive(path.front());
+}
+
+std::string directory_holding(std::string_view file) {
+  return split_path(platform::full_path(file)).directory;
+}
+
+/// Empty when it is no more, or may have been another one when the path was saved.
+std::string saved_directory(std::string_view saved_path, std::string_view options_file) {
+  if (saved_path == kOwnDirectory) return directory_holding(options_file);
+  const std::string path = normalise_path(saved_path);
+  return !path.empty() && is_lasting(path) ? path : "";
+}
+
 /// The data file is found by its number alone, so that the name shown is that of the file used.
-void take_saved(const Selection& saved) {
-  const std::string path = normalise_path(saved.path);
+void take_saved(const Selection& saved, std::string_view options_file) {
+  const std::string path = saved_directory(saved.path, options_file);
   select_path(path.empty() ? selection().path : path);
   if (!select_definition(saved.definition_name)) return;
   if (!file_exists(join_selection_path(saved.data_file_name))) return;
@@ -135,7 +156,7 @@ platform::Status read_options_file(std::string_view name) {
   const platform::Result<std::string> bytes = platform::read_file(name);
   if (!bytes) return bytes.status();
   if (const std::optional<Selection> saved = parse_options(*bytes)) {
-    take_saved(*saved);
+    take_saved(*saved, name);
   } else {
     default_selection();
     show_error_line("Incompatible XFERO.OPT !!  Please Delete It");
@@ -147,10 +168,18 @@ void read_options_in_path() {
   static_cast<void>(read_options_file(join_selection_path(kOptionsFileName)));
 }
 
+bool can_save_options_as(std::string_view name) {
+  const std::string& path = selection().path;
+  return is_lasting(path) || platform::same_file(directory_holding(name), path);
+}
+
 platform::Status write_options_file(std::string_view name) {
+  Selection saved = selection();
+  if (!is_lasting(saved.path)) saved.path = kOwnDirectory;
+
   platform::Result<platform::File> file = platform::File::create(name);
   if (!file) return file.status();
-  const platform::Status written = file->write(options_bytes(selection()));
+  const platform::Status written = file->write(options_bytes(saved));
   return written ? file->close() : written;
 }
 

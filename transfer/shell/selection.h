@@ -62,12 +62,18 @@ std::string join_selection_path(std::string_view name);
 /// are ignored. Empty for anything else.
 std::string normalise_path(std::string_view path);
 
-/// Takes as much of a saved selection as still exists. Nothing changes when the file cannot be read.
+/// Takes as much of a saved selection as still exists. Nothing changes when the file cannot be
+/// read.
 platform::Status read_options_file(std::string_view name);
 
 /// The same for the selected directory's own options file, if it has one.
 void read_options_in_path();
 
+/// A path that is too long, or whose drive letter lasts only for this run, cannot be stored. Then
+/// the options can be saved only in that directory itself, and say "where this file lies".
+bool can_save_options_as(std::string_view name);
+
+/// Requires `can_save_options_as(name)`.
 platform::Status write_options_file(std::string_view name);
 
 HandOver fill_hand_over_block();

@@ -5,14 +5,16 @@
 
 #include "runtime/dialogs/screen_saver.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
+#include "transfer/shell/screen_text.h"
+#include "transfer/shell/selection.h"
 
 namespace transfer {
 namespace {
 
 using namespace runtime;
 
-constexpr int kTypedNameLength = 12;
+constexpr Position kDefaultNameAt{56, 11};
+constexpr Position kRecordNumberAt{29, 2};
 
 constexpr Area kDataFileArea{5, 5, 71, 17};
 constexpr std::string_view kDataFileTitle = "Alternative Datafile Definition Window";
@@ -99,9 +101,9 @@ std::optional<std::string> ask_data_file_name(
     const std::function<Verdict(const std::string& path)>& check) {
   const bool importing = direction == Direction::Import;
   const ShownScreen screen(importing ? Screen::ImportDataFile : Screen::ExportDataFile);
-  write_window_text(hand_over.file().name, kKeepAttribute, 56, 11, screen);
+  write_text(hand_over.file().name, kDefaultNameAt, screen);
 
-  std::string name = fit_to_width(plain_file_name(hand_over.file().name), kTypedNameLength);
+  std::string name = fit_to_width(plain_file_name(hand_over.file().name), kDataFileNameWidth);
   const std::array fields{FormField{
       .column = 30,
       .row = 15,
@@ -115,7 +117,7 @@ std::optional<std::string> ask_data_file_name(
 }
 
 void Progress::draw(std::int32_t number) const {
-  write_window_text(std::to_string(number), kKeepAttribute, 29, 2, screen_);
+  write_text(std::to_string(number), kRecordNumberAt, screen_);
 }
 
 SaverPause::SaverPause() : delay_(std::exchange(screen_saver().delay, 0)) {}

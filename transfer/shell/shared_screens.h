@@ -17,6 +17,10 @@ namespace transfer {
 /// Both data file screens with their help, and the progress screen.
 WindowTable shared_windows();
 
+/// The field in which a text file is named, with its path.
+inline constexpr int kTextFileNameWidth = 71;
+inline constexpr std::string_view kTextFileNamePicture = "71U";
+
 enum class Direction { Import, Export };
 
 /// Offers the selected data file and takes another name for it. Gives that name without blanks, or

@@ -6,7 +6,7 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_text.h"
+#include "transfer/shell/screen_text.h"
 
 namespace transfer {
 namespace {
@@ -20,7 +20,16 @@ constexpr Key kNextField = character_key('N');
 constexpr int kNameWidth = 10;
 constexpr int kSummaryNameWidth = 8;
 constexpr std::size_t kBigRecord = 1000;
+
+// Where the grids of the summary and of a key table begin, and the steps from cell to cell.
+constexpr Position kFileNamesAt{8, 5};
 constexpr int kNamesInARow = 4;
+constexpr int kNameCellWidth = 18;
+constexpr int kNameCellHeight = 2;
+constexpr Position kRecordSizesAt{12, 16};
+constexpr Position kLinksAt{12, 18};
+constexpr Position kKeysAt{9, 3};
+constexpr int kCellWidth = 4;
 
 std::string number(std::size_t value, int width) {
   return long_to_text(static_cast<std::int32_t>(value), width);
@@ -43,33 +52,36 @@ constexpr std::array kKeyTables{
     KeyTable{"KeyUse", [](const KeyDefinition& key) { return letter_cell(key.use); }},
 };
 
-void write_value(std::string_view text, int column, int row, Window* screen) {
-  write_window_text(text, emphasis(), column, row, screen);
+void write_value(std::string_view text, Position at, Window* screen) {
+  write_text(text, at, screen, emphasis());
 }
 
 void write_summary(const HandOver& hand_over, Window* screen) {
   const Definition& definition = hand_over.definition;
-  write_value(fit_to_width(hand_over.definition_name, kSummaryNameWidth), 9, 2, screen);
-  write_value(number(definition.files.size(), 2), 27, 2, screen);
-  write_value(number(definition.most_keys, 2), 39, 2, screen);
-  write_value(number(definition.largest_record, 3), 57, 2, screen);
-  write_value(number(definition.longest_key, 3), 72, 2, screen);
+  write_value(fit_to_width(hand_over.definition_name, kSummaryNameWidth), {9, 2}, screen);
+  write_value(number(definition.files.size(), 2), {27, 2}, screen);
+  write_value(number(definition.most_keys, 2), {39, 2}, screen);
+  write_value(number(definition.largest_record, 3), {57, 2}, screen);
+  write_value(number(definition.longest_key, 3), {72, 2}, screen);
 
   for (int slot = 0; slot < std::ssize(definition.files); ++slot) {
     const FileDefinition& file = definition.files[slot];
-    write_value(file.name, slot % kNamesInARow * 18 + 8, slot / kNamesInARow * 2 + 5, screen);
-    const int column = slot * 4 + 12;
-    write_value(file.record_size < kBigRecord ? number(file.record_size, 3) : "Big", column, 16,
+    write_value(file.name,
+                kFileNamesAt.moved(slot % kNamesInARow * kNameCellWidth,
+                                   slot / kNamesInARow * kNameCellHeight),
                 screen);
-    write_value(number(file.link_back, 3), column, 18, screen);
+    write_value(file.record_size < kBigRecord ? number(file.record_size, 3) : "Big",
+                kRecordSizesAt.moved(slot * kCellWidth), screen);
+    write_value(number(file.link_back, 3), kLinksAt.moved(slot * kCellWidth), screen);
   }
 }
 
 void write_key_table(const KeyTable& table, const Definition& definition, Window* screen) {
-  write_value(pad_to_width(table.name, kNameWidth), 57, 1, screen);
+  write_value(pad_to_width(table.name, kNameWidth), {57, 1}, screen);
   for (int file = 0; file < std::ssize(definition.files); ++file) {
     for (int key = 0; key < definition.most_keys; ++key) {
-      write_value(table.cell(definition.files[file].keys.at(key)), key * 4 + 9, file + 3, screen);
+      write_value(table.cell(definition.files[file].keys.at(key)),
+                  kKeysAt.moved(key * kCellWidth, file), screen);
     }
   }
 }
@@ -84,7 +96,8 @@ Key show_page(const HandOver& hand_over, std::size_t page) {
   }
   while (true) {
     const Key key = read_upper_case_key();
-    const bool turns = (key == Key::Up && page > 0) || (key == Key::Down && page < kKeyTables.size());
+    const bool turns =
+        (key == Key::Up && page > 0) || (key == Key::Down && page < kKeyTables.size());
     if (turns || key == Key::Esc || key == kShowFields) return key;
   }
 }
@@ -100,19 +113,19 @@ Key view_definition_summary(const HandOver& hand_over) {
 void show_field_definition(const HandOver& hand_over, const FieldDefinition& field,
                            const ShownScreen& screen) {
   screen.clear_values();
-  write_value(fit_to_width(hand_over.definition_name, kNameWidth), 42, 2, screen);
-  write_value(number(field.file_number, 2), 27, 5, screen);
-  write_value(field.name, 43, 5, screen);
+  write_value(fit_to_width(hand_over.definition_name, kNameWidth), {42, 2}, screen);
+  write_value(number(field.file_number, 2), {27, 5}, screen);
+  write_value(field.name, {43, 5}, screen);
 
-  write_value(field.index_file, 16, 9, screen);
-  write_value(long_to_text(field.index_number, 2), 34, 9, screen);
-  write_value(char_to_str(field.index_type), 47, 9, screen);
-  write_value(long_to_text(field.key_segment, 2), 57, 9, screen);
+  write_value(field.index_file, {16, 9}, screen);
+  write_value(long_to_text(field.index_number, 2), {34, 9}, screen);
+  write_value(char_to_str(field.index_type), {47, 9}, screen);
+  write_value(long_to_text(field.key_segment, 2), {57, 9}, screen);
 
-  write_value(char_to_str(static_cast<char>(field.kind)), 7, 13, screen);
-  write_value(number(field.offset, 4), 20, 13, screen);
-  write_value(number(field.width, 2), 35, 13, screen);
-  write_value(field.picture, 44, 13, screen);
+  write_value(char_to_str(static_cast<char>(field.kind)), {7, 13}, screen);
+  write_value(number(field.offset, 4), {20, 13}, screen);
+  write_value(number(field.width, 2), {35, 13}, screen);
+  write_value(field.picture, {44, 13}, screen);
 }
 
 void view_field_definitions(const HandOver& hand_over) {

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/data_set_builder.h"
 #include "tests/transfer/export/export_test.h"
 
 namespace test {
@@ -90,18 +89,19 @@ TEST_F(SetUpTest, NoExportStartsWithAnIncompleteOrOutdatedLine) {
   EXPECT_EQ(exported_names(), "Moss Zorn");
 }
 
-TEST_F(SetUpTest, EachIndexOfTheContactsGivesItsOrder) {
-  using contacts::kContact;
-  people = define_contacts();
-  {
-    DataSetBuilder data;
-    data.contact({{kContact.address1, "1"}, {kContact.company, "b"}, {kContact.last_name, "Z"}});
-    data.contact({{kContact.address1, "2"}, {kContact.company, "C"}, {kContact.last_name, "x"}});
-    data.contact({{kContact.address1, "3"}, {kContact.company, "A"}, {kContact.last_name, "Y"}});
-  }
-  EXPECT_EQ(names_exported(kByIndex), "3 1 2");
-  EXPECT_EQ(names_exported("<Enter><PgDn*2><F10>"), "2 3 1");
-  EXPECT_EQ(names_exported(kAsStored), "1 2 3");
+TEST_F(SetUpTest, NoByteOfANameOrARecordActsAsAnEscape) {
+  using namespace std::string_literals;
+  const std::string flood = "\xFF\x01\x50#";  // as an escape, eighty times "#"
+  people = define({{.name = "A" + flood + "Z", .picture = "9X"}, {.name = "NEXT", .picture = "X"}});
+  add_rows(people, {{"a" + flood + "\0z\xFF"s, "n"}});
+
+  const auto expect_no_flood = [] { EXPECT_FALSE(screen().contains("##")) << screen(); };
+  type("<F10>").expect_text("P#Z").then(expect_no_flood);
+  type("<F10><PgDn>").expect_text("P#Z").then(expect_no_flood);
+  type("<PgUp><F10>").expect_text("P#Z").then(expect_no_flood);
+  type("<F10>V").expect_text("P# z").expect_text("│  n   │").then(expect_no_flood);
+  type("<Esc>").type(kLeave);
+  run_export(people);
 }
 
 constexpr std::string_view kToTemporaryKey = "<Enter><PgDn><F10>";

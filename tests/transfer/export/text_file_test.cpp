@@ -6,6 +6,8 @@
 #include "runtime/text/bytes.h"
 #include "tests/support/file_faults.h"
 #include "tests/transfer/export/export_test.h"
+#include "transfer/export/text_file.h"
+#include "transfer/import/extraction.h"
 #include "transfer/import/import.h"
 
 namespace test {
@@ -51,6 +53,37 @@ TEST_F(TextFileTest, BothFormatsImportAgainToTheSameFields) {
     type("<F10>" + file + "<F10><Enter>").expect_text("I M P O R T A N T").type(" <Esc>");
     run_import(people);
     EXPECT_EQ(stored_rows(people), rows) << format;
+  }
+}
+
+/// The three kinds of text that docs/formats/export.md says Basic Sequential cannot carry.
+bool is_ambiguous(std::string_view text) {
+  int quotes = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '"') continue;
+    if (++quotes % 2 == 1 && trim_left_view(text.substr(at + 1)).starts_with(',')) return true;
+  }
+  std::string unpaired(text);
+  for (std::size_t at = 0; (at = unpaired.find("\"\"", at)) != std::string::npos;) {
+    unpaired.erase(at, 2);
+  }
+  return quotes % 2 == 1 || (quotes > 0 && unpaired.find('"') == std::string::npos);
+}
+
+TEST(BasicSequential, CarriesEveryMixOfQuotesAndCommasThatIsNotAmbiguous) {
+  const FieldDefinition field{.width = 6};
+  std::vector<std::string> texts{""};
+  for (std::size_t i = 0; texts[i].size() < field.width; ++i) {
+    for (const char next : {'a', '"', ',', ' '}) texts.push_back(texts[i] + next);
+  }
+  for (const std::string& text : texts) {
+    const std::string stored = pad_to_width(text, 7);
+    std::string line;
+    append_text_line(line, TextFormat::BasicSequential, {field, field}, {stored});
+    ForeignRecord read{.bytes = std::string_view(line).substr(0, line.find('\r'))};
+    split_items(read);
+    const bool is_carried = read.items == std::vector(2, trim_right_view(text));
+    ASSERT_EQ(is_carried, !is_ambiguous(text)) << line;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/import/layout_screens.h"
 
 #include "tests/transfer/transfer_test.h"
+#include "transfer/shell/fixed_windows.h"
 
 namespace transfer {
 namespace {

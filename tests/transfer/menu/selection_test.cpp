@@ -70,6 +70,30 @@ TEST_F(Selecting, OptionsAreSavedAndLoaded) {
                 std::string(44, ' ') + "\x08VQ      \x0CVQ2.DAT     \2\0"s);
 }
 
+TEST_F(Selecting, ASavedPathNeverLeadsToWhateverHasItsSpareLetterNextTime) {
+  const std::filesystem::path deep = scratch.home() / std::string(60, 'X');
+  for (const char* name : {"MINE", "OTHER"}) {
+    std::filesystem::create_directories(deep / name);
+    std::filesystem::copy(scratch.home() / "DATA", deep / name);
+  }
+  expect_selection("D:\\|VQ|VQ1.DAT");
+  type("sf<Right><Enter><Esc>os<F5>C:\\MY.OPT<Enter>").expect_text("not a lasting one");
+  type("<Esc>s<Enter>");
+  run({deep / "MINE/VQ"});
+  EXPECT_FALSE(scratch.exists("MY.OPT"));
+
+  // Now the other directory is the current one, and gets the letter first.
+  std::filesystem::current_path(deep / "OTHER");
+  expect_selection("E:\\|VQ|VQ2.DAT");
+  type("sp<F5>D:\\<Enter><Esc>ol<F5>E:\\XFERO.OPT<Enter>");
+  expect_selection("E:\\|VQ|VQ2.DAT");
+  run({deep / "MINE"});
+
+  scratch.write(deep / "MINE/XFERO.OPT", options_bytes({"D:\\", "VQ", "VQ3.DAT", 3}));
+  expect_selection("E:\\|VQ|VQ3.DAT");
+  run({deep / "MINE"});
+}
+
 TEST_F(Selecting, OnlyFilesOfTheRightRecordSizeAreOffered) {
   scratch.write("DATA/VQ2.DAT", scratch.read("DATA/VQ3.DAT"));
   std::filesystem::remove(scratch.home() / "DATA/VQ5.DAT");

@@ -1,0 +1,22 @@
+#include "runtime/database/index_buffer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/file.h"
+#include "runtime/database/database.h"
+#include "runtime/database/index_page.h"
+
+namespace runtime {
+
+void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t key_length,
+                          Duplicates duplicates, RecordNumber records) {
+  constexpr std::size_t kLargestBuffer = std::size_t{32} << 20;
+  const std::size_t with_half_full_pages = 2 * item_size(key_length) * records;
+  platform::set_file_buffer_size(
+      std::clamp(std::bit_ceil(with_half_full_pages), platform::kUsualFileBuffer, kLargestBuffer));
+  create_index_file_retry(index, name, key_length, duplicates);
+  platform::set_file_buffer_size(platform::kUsualFileBuffer);
+}
+
+}  // namespace runtime
