@@ -51,16 +51,19 @@ TEST(NewUser, ImportsASpreadsheetAndFindsItsContacts) {
                               {{"", "VQ7.DAT"}, {"<F10>", "Process Completed"}}, " "));
   EXPECT_THAT(data_set_faults(home), testing::IsEmpty());
 
-  run(telvinor,
-      {
-          {"", "Acme"},
-          {"f", "Last Name"},
-          {"<Down><Enter>smi<Enter>", "Smith, Jones & Co"},
-          {"<Enter>", "The \"Boss\""},
-          {"", "12/24/1970"},
-          {"", "Oslo"},
-      },
-      "q<Enter>");
+  Tmux terminal(telvinor);
+  ASSERT_TRUE(terminal.wait_for("Acme"));
+  terminal.type("f<Down><Enter>smi<Enter>");
+  ASSERT_TRUE(terminal.wait_for("Smith, Ann"));
+  // A list that has just opened drops keys. Once it scrolls sideways, it is listening.
+  ASSERT_TRUE(terminal.wait_until([&](const Screenshot& list) {
+    terminal.type("<Right>");
+    return !list.contains("Smith, Ann");
+  }));
+  terminal.type("<Enter>");
+  for (const char* text : {"The \"Boss\"", "Smith, Jones & Co", "12/24/1970", "Oslo"}) {
+    EXPECT_TRUE(terminal.wait_for(text));
+  }
 }
 
 }  // namespace
