@@ -18,10 +18,15 @@ using namespace runtime;
 
 constexpr std::size_t kKeyLength = 40;
 
+/// A blank date comes first, as it does for the criteria. As a day it would fall among the others.
+std::string date_part_text(std::string_view date) {
+  return is_blank_text(date) ? fill_text(kDateLength, ' ') : date_key_ascending(date);
+}
+
 std::string key_part_text(const TemporaryKeyPart& part, const RecordView& record) {
   const FieldDefinition& field = *part.field;
   const std::string_view text = record.text(field);
-  if (field.kind == FieldKind::Date) return date_key_ascending(text);
+  if (field.kind == FieldKind::Date) return date_part_text(text);
   const int width = static_cast<int>(field.width);
   const bool is_cut = field.kind == FieldKind::Text && part.size > 0 && part.size < width;
   return fit_to_width(text, is_cut ? part.size : width);

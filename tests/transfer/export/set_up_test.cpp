@@ -109,9 +109,10 @@ constexpr std::string_view kToTemporaryKey = "<Enter><PgDn><F10>";
 TEST_F(SetUpTest, TheTemporaryIndexOrdersByItsPartsAndIsDeleted) {
   for (const StringForm form : {StringForm::ZeroTerminated, StringForm::Counted}) {
     define_four_people(form);
+    add_rows(people, {{"Void", "Wien", "  1", ""}});
     const std::string start(kToTemporaryKey);
-    EXPECT_EQ(names_exported(start + "<PgUp><F10>"), "Zorn Moss Kent Abel") << "by date";
-    EXPECT_EQ(names_exported(start + "<PgDn><Enter*2><PgDn*3><F10>"), "Zorn Kent Moss Abel");
+    EXPECT_EQ(names_exported(start + "<PgUp><F10>"), "Void Zorn Moss Kent Abel") << "by date";
+    EXPECT_EQ(names_exported(start + "<PgDn><Enter*2><PgDn*3><F10>"), "Zorn Kent Moss Abel Void");
     EXPECT_FALSE(scratch.exists("TEMP.IDX"));
   }
 }
