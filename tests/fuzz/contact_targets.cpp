@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "contacts/commands/program.h"
+#include "contacts/data/indexes.h"
 #include "rebuild/program.h"
 #include "tests/fuzz/sound_files.h"
 #include "tests/fuzz/target.h"
@@ -41,6 +42,20 @@ int count_live_records(const Trial& trial, FileId file) {
   return count;
 }
 
+/// What KVFIX leaves as it is. Only a purge asks about duplicates, and the user may keep both.
+std::vector<testing::Matcher<std::string>> unmended_faults(bool purge, bool was_asked) {
+  std::vector<testing::Matcher<std::string>> faults{HasSubstr("has no contact"),
+                                                    HasSubstr(" rows, not ")};
+  if (!purge) faults.push_back(HasSubstr("is not on the free chain"));
+  if (purge && !was_asked) return faults;
+  for (const FileId file : kAllFiles) {
+    for (const IndexDefinition& index : indexes_of(file)) {
+      if (index.unique) faults.push_back(HasSubstr(index_file_name(index.id) + ": lacks"));
+    }
+  }
+  return faults;
+}
+
 /// The first key answers the purge question, and the others are for the duplicates. A run that
 /// succeeds loses no record unasked, and leaves only the faults that KVFIX does not mend.
 void rebuild_data_set(Trial& trial) {
@@ -58,12 +73,8 @@ void rebuild_data_set(Trial& trial) {
     EXPECT_TRUE(met_duplicates || count_live_records(trial, file) == counts[file])
         << data_file_name(file);
   }
-  std::vector<testing::Matcher<std::string>> tolerated{HasSubstr("has no contact"),
-                                                       HasSubstr(" rows, not ")};
-  if (met_duplicates) tolerated.push_back(HasSubstr("lacks"));
-  if (!purge) tolerated.push_back(HasSubstr("is not on the free chain"));
   EXPECT_THAT(data_set_faults(trial.scratch.home(), {.allow_stray_memo_blocks = !purge}),
-              Each(testing::AnyOfArray(tolerated)));
+              Each(testing::AnyOfArray(unmended_faults(purge, met_duplicates))));
 }
 
 }  // namespace
@@ -72,7 +83,8 @@ Targets contact_targets() {
   // The first key answers the question about an item that is past due.
   const std::string tour = "n234567<Up>1<Down><F1> <F2><Esc>gl<Esc>sc<Enter><Down><Enter>";
   const std::string edit = "neZenit<F1> <Enter*3>Fox<F10><F3>More<F10>";
-  const std::string schedule = "n3<Down*16><PgDn><PgUp>e<Enter*2>10<F10><Del>yl<F10>ss<Enter><PgDn><Enter>";
+  const std::string schedule =
+      "n3<Down*16><PgDn><PgUp>e<Enter*2>10<F10><Del>yl<F10>ss<Enter><PgDn><Enter>";
   const std::string add = "naDelta<Enter>Di<Enter*2>Fox<F10>yClient<F10>15aWine<Enter>Red<F10>";
   const std::vector<std::string> screens{"VQ.KVW", "VQ.KVH"};
   return {
@@ -97,7 +109,9 @@ Targets contact_targets() {
       {"menus",
        telvinor_with_data,
        use_telvinor_on_sound_data,
-       {{{"TCUA.MEN"}, "n<Left*2><Enter><Down><F1> <Left><Up><Right*3>2gn<Esc>t<Esc>q", "Bring old"},
+       {{{"TCUA.MEN"},
+         "n<Left*2><Enter><Down><F1> <Left><Up><Right*3>2gn<Esc>t<Esc>q",
+         "Bring old"},
         {{"TCUA.MEN"}, "n<F1> 3sc<Esc><Esc>e<Esc>", "Category"}}},
   };
 }

@@ -146,6 +146,10 @@ Targets transfer_targets() {
   const std::string imported = "I M P O R T A N T";
   const std::string to_criteria = "e<F10><F10>";
   const std::string print = to_criteria + "<F10>P<F10><Enter>";
+  const std::string by_date_and_number =
+      "sf<Right*2><Enter><Esc>" + to_criteria +
+      "<PgDn*11><Enter>GT<Enter>1/2/2003<Enter>O<PgDn*9><Enter>EQ<Enter>{RECORD_NO}<Enter>"
+      "X<PgDn*9><Enter>LT<Enter>-1.5<F10>";
   const std::vector<std::string> definition{"VQ.DD1", "VQ.DD2"};
   return {
       {"definition",
@@ -154,16 +158,24 @@ Targets transfer_targets() {
        {{definition, std::string(kViewDefinition) + "sf<Right><Enter>", "Field Definition"},
         {definition, import("B", "in.csv", ""), imported},
         {definition, to_criteria + "<PgDn><Enter>NE<Enter>1<F10>V<Right*9><Down>", "Acme"},
-        {definition, to_criteria + "<Enter><PgUp><PgUp><F10><F10>S<End>out.txt<F10>", "Output Control"},
+        {definition, to_criteria + "<Enter><PgUp><PgUp><F10><F10>S<End>out.txt<F10>",
+         "Output Control"},
+        {definition, import("S", "in.sdf", ""), imported},
+        {definition, by_date_and_number + "B<End>out.txt<F10>", "Output Control"},
         {definition, print, "printer is online"}}},
       {"export",
        xfero_with_data,
        use_xfero,
-       {{{"VQ1.DAT", "VQ1.K1"}, to_criteria + "<F10>V<Down><Right*9><Up><Esc>B<End>out.txt<F10>", "Acme"},
-        {{"VQ1.DAT"}, to_criteria + "<Enter><PgUp><PgUp><F10><PgDn><F10>S<End>out.txt<F10>", "Output Control"},
+       {{{"VQ1.DAT", "VQ1.K1"},
+         to_criteria + "<F10>V<Down><Right*9><Up><Esc>B<End>out.txt<F10>",
+         "Acme"},
+        {{"VQ1.DAT"},
+         to_criteria + "<Enter><PgUp><PgUp><F10><PgDn><F10>S<End>out.txt<F10>",
+         "Output Control"},
         {{"VQ3.DAT", "VQ3.K1"},
          "sf<Right*2><Enter><Esc>" + to_criteria + "<F10>V<Down*3><Up*2>",
          "Brill"},
+        {{"VQ3.DAT"}, by_date_and_number + "P<F10><Enter>", "printer is online"},
         {{"VQ1.DAT", "KVPRINT.DEF"}, print, "printer is online"}}},
       {"settings",
        xfero_with_data,

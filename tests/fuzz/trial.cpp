@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/environment.h"
+#include "platform/file.h"
+#include "platform/file_buffer.h"
 #include "platform/state.h"
 
 namespace test::fuzz {
@@ -28,9 +30,9 @@ Trial::Trial(const Files& sound, Input input)
   set_key_source([this] { return next_key(); });
 }
 
-void Trial::run(const std::function<void()>& program,
-                                std::vector<std::string> arguments) {
+void Trial::run(const std::function<void()>& program, std::vector<std::string> arguments) {
   platform::forget_program_state();
+  platform::set_file_buffer_size(platform::FileBuffer::kSmallest);  // large ones slow ASan down
   arguments.insert(arguments.begin(), scratch.home() / "PROGRAM");
   platform::set_command_line(std::move(arguments));
   end = platform::run_to_end(program);
