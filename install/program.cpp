@@ -48,8 +48,12 @@ void start_installation(const Configuration& configuration) {
   show_title(configuration);
 }
 
-void choose_target(Configuration& configuration) {
+void show_introduction(const Configuration& configuration) {
   show_text_box(configuration, configuration.introduction);
+}
+
+void choose_target(Configuration& configuration) {
+  show_introduction(configuration);
   const bool accepted = enter_target_path(configuration);
   clear_text_box(configuration, configuration.introduction);
   if (accepted) return;

@@ -47,7 +47,8 @@ bool is_refused_in_date(char character) {
          kPunctuation.find(character) != std::string_view::npos;
 }
 
-Key read_list_key(const Search& search) {
+Key draw_list_and_read_key(Search& search) {
+  draw(search);
   Key key = read_key();
   while (search.date_mode && is_refused_in_date(key_character(key))) {
     beep(Beep::Chirp);
@@ -155,8 +156,7 @@ RecordNumber choose(Search& search) {
   delay_ms(kOpeningPauseMs);
   recentre_mouse_and_flush();
   while (true) {
-    draw(search);
-    if (const auto result = handle_key(search, read_list_key(search))) return *result;
+    if (const auto result = handle_key(search, draw_list_and_read_key(search))) return *result;
   }
 }
 

@@ -10,9 +10,9 @@
 #include "runtime/input/sound.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/window_text.h"
+#include "transfer/export/keys.h"
 #include "transfer/export/output_file.h"
 #include "transfer/export/printer_definitions.h"
-#include "transfer/export/keys.h"
 #include "transfer/export/report_layout.h"
 #include "transfer/shell/form.h"
 #include "transfer/shell/letter_question.h"
@@ -25,8 +25,11 @@ using namespace runtime;
 constexpr std::string_view kPrinterName = "PRN";
 constexpr std::size_t kLongestControlString = 10;
 
-constexpr LetterQuestion kOnLine{"The printer is online and ready - Continue (Y/N)?", "YN", "Y", Help::PrinterOnLine};
-constexpr LetterQuestion kOffLine{"Printer is Offline, Out Of Paper, or Disconnected - Retry/Ignore/Abort", "RIA", "A", Help::PrinterOffLine};
+constexpr LetterQuestion kOnLine{"The printer is online and ready - Continue (Y/N)?", "YN", "Y",
+                                 Help::PrinterOnLine};
+constexpr LetterQuestion kOffLine{
+    "Printer is Offline, Out Of Paper, or Disconnected - Retry/Ignore/Abort", "RIA", "A",
+    Help::PrinterOffLine};
 constexpr LetterQuestion kAbortPrint{"Abort Print Run (Y/N)?", "YN", "N", Help::Abort};
 
 struct PrinterSetUp {
@@ -40,7 +43,11 @@ struct PrinterSetUp {
 };
 
 FormField yes_or_no_field(int column, std::string& answer, Help help) {
-  return {.column = column, .row = 7, .picture = "U", .value = &answer, .help = help,
+  return {.column = column,
+          .row = 7,
+          .picture = "U",
+          .value = &answer,
+          .help = help,
           .check = [&answer] {
             return accept_yes_no(answer) ? Verdict::pass()
                                          : Verdict::refuse("PLEASE ANSWER EITHER Y OR N");
@@ -67,9 +74,7 @@ bool check_printer_ready() {
   return ask_letter(kOnLine) == 'Y';
 }
 
-bool ask_abort_print() {
-  return take_interrupting_key() && ask_letter(kAbortPrint) != 'N';
-}
+bool ask_abort_print() { return take_interrupting_key() && ask_letter(kAbortPrint) != 'N'; }
 
 OwnedWindow show_abort_hint() {
   constexpr int kWidth = 26;
@@ -116,7 +121,7 @@ void print_report(const ExportJob& job, RecordWalk& walk) {
 
   const OwnedWindow hint = show_abort_hint();
   printer.write(mode.control.substr(0, kLongestControlString));
-  printer.write(report_cover(job, set_up->line_width()));
+  printer.write(print_report_header(job, set_up->line_width()));
   print_bands(job, walk, set_up->line_width(), printer);
   printer.close();
 }

@@ -87,7 +87,7 @@ void print_band_rows(std::string& paper, const Band& band, const Sheet& sheet) {
 
 }  // namespace
 
-std::string criteria_in_words(const CriteriaLines& criteria) {
+std::string print_criteria_words(const CriteriaLines& criteria) {
   const int pairs = pairs_in_use(criteria);
   if (pairs == 0)
     return text_concat_list({kLineEnd, "          No selection criteria used", kLineEnd});
@@ -104,12 +104,12 @@ std::string criteria_in_words(const CriteriaLines& criteria) {
   return text;
 }
 
-std::string report_cover(const ExportJob& job, int line_width) {
+std::string print_report_header(const ExportJob& job, int line_width) {
   return from_middle(line_width, 10, "File : " + job.source.file().name) +
          from_middle(line_width, 15, fill_text(31, '=')) + repeated(kLineEnd, 14) +
          section_heading("Selected Fields", line_width) + field_names(job.output, line_width) +
          repeated(kLineEnd, 12) + section_heading("Selection Criteria", line_width) +
-         criteria_in_words(job.criteria) + kSheetEnd;
+         print_criteria_words(job.criteria) + kSheetEnd;
 }
 
 std::string report_sheet(const Band& band, const Sheet& sheet, std::size_t field_count) {

@@ -22,10 +22,10 @@ struct Band {
 };
 
 /// Names the data file, the exported fields and the criteria.
-std::string report_cover(const ExportJob& job, int line_width);
+std::string print_report_header(const ExportJob& job, int line_width);
 
 /// One criterion to a line, with the brackets that show how they combine.
-std::string criteria_in_words(const CriteriaLines& criteria);
+std::string print_criteria_words(const CriteriaLines& criteria);
 
 std::string report_sheet(const Band& band, const Sheet& sheet, std::size_t field_count);
 

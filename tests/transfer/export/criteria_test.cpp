@@ -165,10 +165,11 @@ TEST_F(CriteriaTest, ATypedDateIsShownInTheCountrysFormAndPassesAgain) {
 }
 
 TEST_F(CriteriaTest, TheirWordsShowHowTheyCombine) {
-  EXPECT_EQ(criteria_in_words({line("NAME", "CT", "van d")}), "\r\n(NAME contains vand)\r\n\r\n");
-  EXPECT_EQ(criteria_in_words({line("NAME", "EQ", "a"), line("SUM", "GE", "1", "O"),
-                               line("SUM", "LT", "{LIMIT}", "A"), Criterion{},
-                               line("CITY", "NE", "b", "X"), line("SUM", "LE", "2", "A")}),
+  EXPECT_EQ(print_criteria_words({line("NAME", "CT", "van d")}),
+            "\r\n(NAME contains vand)\r\n\r\n");
+  EXPECT_EQ(print_criteria_words({line("NAME", "EQ", "a"), line("SUM", "GE", "1", "O"),
+                                  line("SUM", "LT", "{LIMIT}", "A"), Criterion{},
+                                  line("CITY", "NE", "b", "X"), line("SUM", "LE", "2", "A")}),
             "\r\n"
             "(   (   (   (NAME is equal to a)\r\n"
             "         OR (SUM is greater than or equal to 1))\r\n\r\n"
