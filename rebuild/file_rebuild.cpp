@@ -45,12 +45,13 @@ void prepare(Job& job) {
 RecordNumber append_record_to_copy(Job& job, Record& record) {
   if (holds_data(record)) repair_record(record, job.numbers);
   if (job.mode == Mode::Purge) {
+    // A link to a memo that is gone may be all that a record holds.
+    if (holds_data(record)) copy_memo_chains(job.files, record);
     if (!holds_data(record)) {
       if (record.status() != runtime::kMemoRecord) ++job.counts.purged;
       return 0;
     }
     mark_unmarked_contact(record);
-    copy_memo_chains(job.files, record);
     ++job.counts.copied;
   }
   return runtime::add_record_retry(job.files.copy(), record.bytes());

@@ -71,6 +71,16 @@ TEST_F(KvfixRun, APurgeDropsDeletedRecordsAndOrphanedBlocksAndSaysSo) {
   EXPECT_FALSE(shot.contains("Closing files") || shot.contains("abort")) << shot;
 }
 
+TEST_F(KvfixRun, APurgeDropsARecordThatHoldsNothingButALinkToALostMemo) {
+  make_sample();
+  Record stray(FileId::NotePage6);
+  std::fill(stray.buffer().begin(), stray.buffer().end(), '\0');
+  stray.set_memo(kNotePage6.notes, 99);
+  scratch.write("VQ6.DAT", scratch.read("VQ6.DAT").append(stray.bytes()));
+  fix('Y');
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(KvfixRun, LeavesOutWhatIsNotSelectedOrMissing) {
   fs::create_directory(scratch.home() / "My Data");
   for (const char* name : {"VQ1.DAT", "VQ3.DAT"})
