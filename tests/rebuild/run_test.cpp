@@ -78,7 +78,7 @@ TEST_F(KvfixRun, APurgeDropsARecordThatHoldsNothingButALinkToALostMemo) {
   stray.set_memo(kNotePage6.notes, 99);
   scratch.write("VQ6.DAT", scratch.read("VQ6.DAT").append(stray.bytes()));
   fix('Y');
-  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_THAT(column(kNotePage6.notes), ElementsAre("Lee", "Kim"));
 }
 
 TEST_F(KvfixRun, LeavesOutWhatIsNotSelectedOrMissing) {
