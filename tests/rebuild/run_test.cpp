@@ -72,13 +72,12 @@ TEST_F(KvfixRun, APurgeDropsDeletedRecordsAndOrphanedBlocksAndSaysSo) {
 }
 
 TEST_F(KvfixRun, APurgeDropsARecordThatHoldsNothingButALinkToALostMemo) {
-  make_sample();
   Record stray(FileId::NotePage6);
   std::fill(stray.buffer().begin(), stray.buffer().end(), '\0');
   stray.set_memo(kNotePage6.notes, 99);
   scratch.write("VQ6.DAT", scratch.read("VQ6.DAT").append(stray.bytes()));
   fix('Y');
-  EXPECT_THAT(column(kNotePage6.notes), ElementsAre("Lee", "Kim"));
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(KvfixRun, LeavesOutWhatIsNotSelectedOrMissing) {

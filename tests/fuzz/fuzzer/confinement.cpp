@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -16,7 +17,8 @@ std::string allowed;  ///< the start of every path that may be used; empty for a
 
 bool refuses(const char* path) {
   if (allowed.empty()) return false;
-  if (std::filesystem::absolute(path).lexically_normal().native().starts_with(allowed)) return false;
+  if (std::filesystem::absolute(path).lexically_normal().native().starts_with(allowed))
+    return false;
   errno = EACCES;
   return true;
 }
@@ -54,6 +56,18 @@ int __wrap_chmod(const char* path, mode_t mode) {
 int __real_utimensat(int directory, const char* path, const timespec* times, int flags);
 int __wrap_utimensat(int directory, const char* path, const timespec* times, int flags) {
   return refuses(path) ? -1 : __real_utimensat(directory, path, times, flags);
+}
+
+/// Names a home by digits. Random letters would take random branches in the code for paths, and no
+/// two runs from one seed would be alike.
+char* __real_mkdtemp(char* pattern);
+char* __wrap_mkdtemp(char* pattern) {
+  constexpr int kSixDigits = 100'000;
+  std::string name = pattern;
+  name.replace(name.size() - 6, 6, std::to_string(kSixDigits + getpid() % kSixDigits));
+  if (__real_mkdir(name.c_str(), S_IRWXU) != 0) return __real_mkdtemp(pattern);
+  name.copy(pattern, name.size());
+  return pattern;
 }
 
 int __wrap_posix_spawn(pid_t* /*child*/, const char* /*path*/,
