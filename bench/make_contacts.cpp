@@ -1,5 +1,6 @@
 // make_contacts COUNT: makes a data set of invented contacts in the current directory. For sqlite3
-// it writes the same rows as CONTACTS.CSV, and their table and indexes as TABLE.SQL and INDEXES.SQL.
+// it writes the same rows as CONTACTS.CSV, and their table and indexes as TABLE.SQL and
+// INDEXES.SQL.
 
 #include <random>
 #include <string>

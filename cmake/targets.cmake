@@ -20,24 +20,33 @@ function(telvinor_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# telvinor_program(<name> <library>): this folder's main.cpp, as bin/<name>.
-function(telvinor_program name library)
+# telvinor_executable(<name> <library>...): this folder's main.cpp, for the build's own use.
+function(telvinor_executable name)
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${library})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# telvinor_program(<name> <library>...): the same as bin/<name>, for the distribution to deliver.
+function(telvinor_program name)
+  telvinor_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TELVINOR_BIN})
   set_property(GLOBAL APPEND PROPERTY TELVINOR_PROGRAMS ${name})
 endfunction()
 
-# telvinor_tests(<folder> <library>...): the sources in tests/<folder> as one test program, named
-# like runtime_text_tests.
+# telvinor_tests(<folder> LINKS <library>... [NEEDS <target>...] [SOURCES <file>...]): one test
+# program, named like runtime_text_tests, of every source in tests/<folder> unless some are named.
+# NEEDS is what its tests read or run.
 function(telvinor_tests folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT sources)
-    return()
+  cmake_parse_arguments(PARSE_ARGV 1 tests "" "" "LINKS;NEEDS;SOURCES")
+  if(NOT tests_SOURCES)
+    file(GLOB_RECURSE tests_SOURCES CONFIGURE_DEPENDS ${folder}/*.cpp)
   endif()
   string(REPLACE "/" "_" name ${folder}_tests)
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock_main)
+  add_executable(${name} ${tests_SOURCES})
+  target_link_libraries(${name} PRIVATE ${tests_LINKS} test_support GTest::gmock_main)
+  if(tests_NEEDS)
+    add_dependencies(${name} ${tests_NEEDS})
+  endif()
   gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES)
 endfunction()

@@ -72,8 +72,8 @@ void close_window_record(const WindowRecord& window, Attribute restore_colour) {
 
 void write_in_window_record(const WindowRecord& window, std::string_view text, int column_offset,
                             int row_offset, Attribute colour) {
-  write_at(text, colour != 0 ? colour : window.colour, window.area.column + column_offset,
-           window.area.row + row_offset);
+  write_at(text, colour == kWindowColour ? window.colour : colour,
+           window.area.column + column_offset, window.area.row + row_offset);
 }
 
 }  // namespace install

@@ -45,8 +45,11 @@ struct WindowRecord {
 void open_window_record(const WindowRecord& window);
 void close_window_record(const WindowRecord& window, Attribute restore_colour);
 
-/// Offsets count from the frame's corner. Colour 0 is the window's own.
+/// As the colour of a text: that of its window.
+inline constexpr Attribute kWindowColour = 0;
+
+/// Offsets count from the frame's corner.
 void write_in_window_record(const WindowRecord& window, std::string_view text, int column_offset,
-                            int row_offset, Attribute colour = 0);
+                            int row_offset, Attribute colour = kWindowColour);
 
 }  // namespace install

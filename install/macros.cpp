@@ -26,7 +26,7 @@ std::string take(std::string& text, std::size_t place, std::size_t count) {
 /// 0 for anything but the number of an entry.
 std::size_t take_entry_number(std::string& text, std::size_t place) {
   const std::string digits = remove_blanks(take(text, place, 2));
-  if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  if (!all_digits(digits)) return 0;
   const std::size_t number = leading_integer(digits);
   return number <= kMostEntries ? number : 0;
 }

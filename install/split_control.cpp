@@ -1,12 +1,12 @@
 #include "install/split_control.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "install/path_checks.h"
 #include "install/record_layout.h"
+#include "platform/whole_number.h"
 #include "runtime/text/lines.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
@@ -22,14 +22,12 @@ enum Line : std::size_t { Header, JoinedName, Time, Unused, FirstPiece };
 
 /// Signed or not: a time after 2043 has its top bit set.
 std::optional<std::uint32_t> parse_32_bits(std::string_view line) {
-  line = trim_view(line);
-  const char* const end = line.data() + line.size();
-  std::int64_t value = 0;
-  const auto parsed = std::from_chars(line.data(), end, value);
-  const bool fits = value >= std::numeric_limits<std::int32_t>::min() &&
-                    value <= std::numeric_limits<std::uint32_t>::max();
-  if (parsed.ec != std::errc{} || parsed.ptr != end || !fits) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
+  const auto value = platform::whole_number<std::int64_t>(trim_view(line));
+  if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+      *value > std::numeric_limits<std::uint32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(*value);
 }
 
 platform::DateTime unpack_dos_time(std::uint32_t packed) {

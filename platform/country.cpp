@@ -1,11 +1,11 @@
 #include "platform/country.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "platform/environment.h"
 #include "platform/program.h"
+#include "platform/whole_number.h"
 
 namespace platform {
 namespace {
@@ -41,12 +41,10 @@ Country country() {
   const std::string setting = environment_text("KVCOUNTRY");
   if (setting.empty()) return kCountries.front();
 
-  int code = 0;
-  const char* const end = setting.data() + setting.size();
-  const bool is_number = std::from_chars(setting.data(), end, code).ptr == end;
+  const std::optional<int> code = whole_number<int>(setting);
   std::string known_codes;
   for (const Country& known : kCountries) {
-    if (is_number && known.code == code) return known;
+    if (known.code == code) return known;
     known_codes += ' ' + std::to_string(known.code);
   }
   fail_program("KVCOUNTRY=" + setting + " is not one of the country codes" + known_codes);

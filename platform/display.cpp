@@ -117,8 +117,8 @@ void define_colour_pairs() {
 }
 
 cchar_t curses_cell(Cell cell) {
-  const int foreground = cell.attribute & 0x0F;
-  const int background = cell.attribute >> 4 & 0x07;
+  const int foreground = foreground_of(cell.attribute);
+  const int background = background_of(cell.attribute);
   attr_t style = (cell.attribute & kBlink) != 0 ? A_BLINK : A_NORMAL;
   if (foreground >= foreground_count()) style |= A_BOLD;
   short pair = 0;

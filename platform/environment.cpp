@@ -52,7 +52,8 @@ const std::vector<std::string>& arguments() {
     line.converted.resize(1);
     for (std::size_t i = 1; i < line.host.size(); ++i) {
       const std::string& argument = line.host[i];
-      line.converted.push_back(is_host_path(argument) ? dos_path(argument) : nearest_text(argument));
+      line.converted.push_back(is_host_path(argument) ? dos_path(argument)
+                                                      : nearest_text(argument));
     }
     line.converted[0] = own_file(line.host);
   }

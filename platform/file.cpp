@@ -217,17 +217,21 @@ void set_file_buffer_size(std::size_t bytes) {
 #endif
 }
 
-Result<std::string> read_file(std::string_view path, std::size_t limit) {
-  Result<File> file = File::open(path, Access::Read, Sharing::DenyNone);
-  if (!file) return file.status();
-  const Result<std::int64_t> size = file->size();
+Result<std::string> read_whole_file(File& file, std::size_t limit) {
+  const Result<std::int64_t> size = file.size();
   if (!size) return size.status();
   if (static_cast<std::size_t>(*size) > limit) return Status{.code = DosError::NotEnoughMemory};
   std::string content(static_cast<std::size_t>(*size), '\0');
-  const Result<std::size_t> count = file->read(content);
+  const Result<std::size_t> count = file.read_at(0, content);
   if (!count) return count.status();
   content.resize(*count);
   return content;
+}
+
+Result<std::string> read_file(std::string_view path, std::size_t limit) {
+  Result<File> file = File::open(path, Access::Read, Sharing::DenyNone);
+  if (!file) return file.status();
+  return read_whole_file(*file, limit);
 }
 
 Status replace_file(std::string_view path, std::string_view content) {

@@ -85,7 +85,10 @@ inline constexpr std::size_t kUsualFileBuffer = std::size_t{256} << 10;
 /// The most memory that each file opened from now on may use as its buffer; 0 for no buffering.
 void set_file_buffer_size(std::size_t bytes);
 
-/// A whole file, opened for reading. One larger than `limit` gives `NotEnoughMemory`.
+/// All that a file holds. One larger than `limit` gives `NotEnoughMemory`.
+Result<std::string> read_whole_file(File& file, std::size_t limit);
+
+/// The same for a file that is not open.
 Result<std::string> read_file(std::string_view path, std::size_t limit = std::size_t{16} << 20);
 
 /// Writes a file in full beside `path`, commits it, and renames it over any old one, whose mode it

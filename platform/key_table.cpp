@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/letter_case.h"
 
 namespace platform {
 namespace {
@@ -54,11 +55,9 @@ constexpr std::array kAltRows{
     KeyRow{U"1234567890-=", 0x78},
 };
 
-char32_t capital(char32_t letter) { return letter >= 'a' && letter <= 'z' ? letter - 32 : letter; }
-
 std::optional<Keystroke> alt_keystroke(char32_t letter, std::uint8_t modifiers) {
   for (const KeyRow& row : kAltRows) {
-    const std::size_t place = row.letters.find(capital(letter));
+    const std::size_t place = row.letters.find(ascii_capital(letter));
     if (place == std::u32string_view::npos) continue;
     return Keystroke{0, static_cast<std::uint8_t>(row.first_scan_code + place), modifiers};
   }
@@ -67,7 +66,7 @@ std::optional<Keystroke> alt_keystroke(char32_t letter, std::uint8_t modifiers) 
 
 char32_t with_ctrl(char32_t letter) {
   if (letter == '\r') return '\n';
-  const char32_t key = capital(letter);
+  const char32_t key = ascii_capital(letter);
   return key >= '@' && key <= '_' ? key - '@' : letter;
 }
 

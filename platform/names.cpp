@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "platform/letter_case.h"
 
 namespace platform {
 namespace {
-
-constexpr std::string_view kSmall = "abcdefghijklmnopqrstuvwxyzüéâäàåçêëèïîìæôöòûùÿáíóúñ"_pc;
-constexpr std::string_view kCapital = "ABCDEFGHIJKLMNOPQRSTUVWXYZÜÉAÄAÅÇEEEIIIÆOÖOUUYAIOUÑ"_pc;
 
 std::pair<std::string_view, std::string_view> stem_and_extension(std::string_view name) {
   const std::size_t dot = name.rfind('.');
@@ -43,10 +41,7 @@ bool piece_matches(std::string_view text, std::string_view pattern) {
 
 std::string name_in_capitals(std::string_view name) {
   std::string capitals(name);
-  for (char& letter : capitals) {
-    const std::size_t place = kSmall.find(letter);
-    if (place != std::string_view::npos) letter = kCapital[place];
-  }
+  for (char& letter : capitals) letter = kUpperCase[letter];
   return capitals;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/letter_case.h"
 #include "platform/names.h"
 #include "platform/state.h"
 
@@ -61,8 +62,8 @@ fs::path real_path(const fs::path& path) {
 
 /// The drive's capital letter, or 0 when the character is no letter.
 char drive_letter(char character) {
-  if (character >= 'a' && character <= 'z') return static_cast<char>(character - 'a' + 'A');
-  return character >= 'A' && character <= 'Z' ? character : '\0';
+  const char capital = ascii_capital(character);
+  return capital >= 'A' && capital <= 'Z' ? capital : '\0';
 }
 
 std::string spelling(const Route& route) {

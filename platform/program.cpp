@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/override.h"
 #include "platform/signals.h"
 #include "platform/state.h"
 #include "platform/terminal.h"
@@ -33,14 +34,13 @@ ProgramEnd outcome_of(const std::function<void()>& work) {
 /// A routine that fails does not keep the others from running; the first failure is kept.
 void run_exit_routines(ProgramEnd& end) {
   auto& [pending, running] = program_state<ExitRoutines>();
-  const bool nested = std::exchange(running, true);
+  const Override mark(running, true);
   while (!pending.empty()) {
     const std::function<void()> routine = std::move(pending.back());
     pending.pop_back();
     const ProgramEnd outcome = outcome_of(routine);
     if (end.status == 0) end = outcome;
   }
-  running = nested;
 }
 
 [[noreturn]] void leave(ProgramEnd end) {

@@ -34,6 +34,11 @@ struct [[nodiscard]] Status {
   std::string reason() const;
 };
 
+/// Whether a call failed because there is no such file, rather than one in use or unreadable.
+inline bool is_missing(const Status& status) {
+  return status.code == DosError::FileNotFound || status.code == DosError::PathNotFound;
+}
+
 /// A value, or the failure that stands in its place.
 template <class Value>
 class [[nodiscard]] Result {

@@ -24,6 +24,18 @@ constexpr Attribute on(Colour foreground, Colour background) {
   return static_cast<Attribute>(foreground | background << 4);
 }
 
+constexpr Colour foreground_of(Attribute attribute) {
+  return static_cast<Colour>(attribute & 0x0F);
+}
+constexpr Colour background_of(Attribute attribute) {
+  return static_cast<Colour>(attribute >> 4 & 0x07);
+}
+
+/// The foreground of `text` on the background of `ground`, blinking if that does.
+constexpr Attribute on_background_of(Attribute text, Attribute ground) {
+  return on(foreground_of(text), background_of(ground)) | (ground & kBlink);
+}
+
 struct Cell {
   char character = ' ';
   Attribute attribute = on(LightGrey, Black);

@@ -21,8 +21,9 @@ constexpr int kSequencePatienceMs = 150;
 constexpr int kLookIntervalMs = 10;
 
 bool is_ctrl_c(const InputEvent& event) {
+  constexpr char kCtrlC = 3;
   const auto* key = std::get_if<Keystroke>(&event);
-  return key != nullptr && key->character == '\x03';
+  return key != nullptr && key->character == kCtrlC;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "platform/override.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "rebuild/boxes.h"
@@ -12,22 +12,15 @@
 #include "rebuild/file_selection.h"
 #include "rebuild/progress.h"
 #include "rebuild/work_files.h"
-#include "runtime/database/database.h"
+#include "runtime/database/engine.h"
 #include "runtime/dialogs/data_path.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/dialogs/screen_saver.h"
-#include "runtime/dialogs/start_up.h"
-#include "runtime/input/cursor.h"
-#include "runtime/input/keyboard.h"
-#include "runtime/logon/logon.h"
 #include "runtime/memo/memo_editor.h"
 #include "runtime/menus/menu.h"
+#include "runtime/start_up.h"
 #include "runtime/system/arguments.h"
-#include "runtime/system/global_space.h"
-#include "runtime/system/handle_table.h"
-#include "runtime/system/memory.h"
 #include "runtime/system/paths.h"
-#include "runtime/text/dates.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/help_windows.h"
 #include "runtime/windows/status_message.h"
@@ -40,15 +33,7 @@ using namespace runtime;
 using OpenFiles = std::deque<WorkFiles>;
 
 void start_library() {
-  init_handle_table();
-  init_cursor_shapes();
-  init_date_module();
-  init_heap_module();
-  init_global_space();
-  init_input_layer();
-  init_security();
-  init_window_system();
-  init_ui_runtime();
+  start_application_library();
   init_isam_engine();
   init_menu_runtime();
   init_memo_module();
@@ -106,13 +91,14 @@ void leave_screen(Window* window) {
 }
 
 void rebuild_files(OpenFiles& opened, Mode mode, Window* window) {
-  const int saver_delay = std::exchange(screen_saver().delay, 0);
   Progress progress = start_progress(window);
-  for (WorkFiles& files : opened) {
-    if (!rebuild_file(files, mode, progress)) abort_run(opened, files.id(), window);
+  {
+    const platform::Override no_saver(screen_saver().delay, 0);
+    for (WorkFiles& files : opened) {
+      if (!rebuild_file(files, mode, progress)) abort_run(opened, files.id(), window);
+    }
+    opened.clear();
   }
-  opened.clear();
-  screen_saver().delay = saver_delay;
   announce_completion(progress);
 }
 

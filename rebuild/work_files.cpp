@@ -117,7 +117,7 @@ void WorkFiles::replace_data_file() {
   // The old indexes must never be found beside the new records.
   for (const IndexDefinition& index : indexes_of(id_)) {
     const Status removed = platform::remove_file(index_path(index));
-    if (!runtime::is_missing(removed)) require(removed, "remove", index_file_name(index.id));
+    if (!is_missing(removed)) require(removed, "remove", index_file_name(index.id));
   }
   require(platform::rename_file(copy_path(), data_path()), "replace", data_file_name(id_));
   old_ = {};  // gives its room on the disk back

@@ -7,8 +7,6 @@ namespace {
 
 using namespace transfer;
 
-constexpr char kCountedMark = 'P';
-
 template <class Value>
 void write_key_table(const std::vector<FileDefinition>& files, Value KeyDefinition::*column,
                      runtime::ByteWriter& out) {
@@ -33,7 +31,7 @@ std::string summary_file(const Definition& definition) {
   for (const FileDefinition& file : files) out.u8(file.link_back);
   write_key_table(files, &KeyDefinition::type, out);
   write_key_table(files, &KeyDefinition::use, out);
-  out.u8(definition.form == runtime::StringForm::Counted ? kCountedMark : kZeroTerminatedMark);
+  out.u8(form_mark(definition.form));
   return out.written();
 }
 

@@ -1,7 +1,6 @@
 #include "tools/menu_item_source.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "runtime/menus/shortcuts.h"
@@ -33,7 +32,8 @@ void read_text(Statement& statement, MenuItem& item) {
     item.text += marked[at];
   }
   if (item.text.empty()) statement.fail("an item needs a text");
-  if (item.text.find(kEscape) != std::string::npos) statement.fail("a no-break space is not allowed");
+  if (item.text.find(kEscape) != std::string::npos)
+    statement.fail("a no-break space is not allowed");
 }
 
 void read_action(Statement& statement, MenuItem& item) {

@@ -20,8 +20,9 @@ struct MenuDraft {
 };
 
 /// Sizes every menu and places its items. A pull-down that is not placed goes next to the item that
-/// opens it, and the first menu into the middle of the screen. The drafts are in the order of their numbers,
-/// from 1, and the items' targets are numbers. An inactive item without text becomes a rule.
+/// opens it, and the first menu into the middle of the screen. The drafts are in the order of their
+/// numbers, from 1, and the items' targets are numbers. An inactive item without text becomes a
+/// rule.
 void lay_out_menus(std::vector<MenuDraft>& drafts, int screen_rows);
 
 /// An area of this size in the middle of the screen.

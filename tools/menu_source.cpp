@@ -39,14 +39,10 @@ struct FileDraft {
 void read_use(Statement& use, FileDraft& file) {
   MenuStyle& style = file.style;
   const std::pair<std::string_view, Attribute*> parts[] = {
-      {"fill", &style.window.fill},
-      {"frame", &style.window.frame},
-      {"item", &style.items.available},
-      {"unavailable", &style.items.unavailable},
-      {"hot-key", &style.items.hot_key},
-      {"highlight", &style.items.highlight},
-      {"help", &style.help.text},
-      {"help-frame", &style.help.frame},
+      {"fill", &style.window.fill},        {"frame", &style.window.frame},
+      {"item", &style.items.available},    {"unavailable", &style.items.unavailable},
+      {"hot-key", &style.items.hot_key},   {"highlight", &style.items.highlight},
+      {"help", &style.help.text},          {"help-frame", &style.help.frame},
       {"help-strong", &style.help.strong},
   };
   const std::string name = use.word();

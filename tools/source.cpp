@@ -1,11 +1,11 @@
 #include "tools/source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <iterator>
 
 #include "platform/code_page.h"
+#include "platform/whole_number.h"
 #include "runtime/text/lines.h"
 
 namespace tools {
@@ -66,14 +66,12 @@ std::string Statement::word() {
 
 int Statement::number(int least, int most) {
   const std::string_view digits = next_word();
-  const char* const end = digits.data() + digits.size();
-  int value = 0;
-  const auto parsed = std::from_chars(digits.data(), end, value);
-  if (parsed.ec != std::errc{} || parsed.ptr != end || value < least || value > most) {
+  const std::optional<int> value = platform::whole_number<int>(digits);
+  if (!value || *value < least || *value > most) {
     fail("expected a number from " + std::to_string(least) + " to " + std::to_string(most));
   }
   take(digits.size());
-  return value;
+  return *value;
 }
 
 std::string Statement::text(std::size_t max_length) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
+
+#include "platform/whole_number.h"
 
 namespace utility_runtime {
 namespace {
@@ -14,10 +15,7 @@ std::optional<std::uint8_t> take_number(std::string_view& line) {
   line.remove_prefix(std::min(line.find_first_not_of(kSeparators), line.size()));
   const std::string_view word = line.substr(0, line.find_first_of(kSeparators));
   line.remove_prefix(word.size());
-  std::uint8_t number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return number;
+  return platform::whole_number<std::uint8_t>(word);
 }
 
 }  // namespace

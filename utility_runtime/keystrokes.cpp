@@ -13,6 +13,7 @@
 #include "runtime/fields/editor.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/files.h"
+#include "runtime/text/lines.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/window_text.h"
@@ -24,7 +25,6 @@ namespace {
 using namespace runtime;
 
 constexpr std::string_view kDefaultName = "KSTROKE1.DAT";
-constexpr char kEndOfText = 0x1A;
 constexpr Attribute kRecordingSign = on(White, Red) | kBlink;
 
 struct Playback {
@@ -161,7 +161,7 @@ void start_playback_from_switch() {
   if (name.empty()) return;
   platform::Result<std::string> text = platform::read_file(name);
   if (!text) return show_error_box("Datafile does not exist " + name);
-  unit().playback = Playback{name, text->substr(0, text->find(kEndOfText))};
+  unit().playback = Playback{name, text->substr(0, text->find(kEndOfFileMark))};
 }
 
 Key read_recorded_key() {

@@ -32,8 +32,8 @@ std::optional<std::string> read_message(int number) {
   const auto offset = static_cast<std::int64_t>((number - 1) * kMessageRecordSize);
   const platform::Result<std::size_t> count = message_file().read_at(offset, record);
   if (!count) {
-    platform::fail_program(
-        runtime::text_concat_list({"Cannot read ", kMessageFileName, ": ", count.status().reason()}));
+    platform::fail_program(runtime::text_concat_list(
+        {"Cannot read ", kMessageFileName, ": ", count.status().reason()}));
   }
   if (*count < record.size()) return std::nullopt;
   return runtime::counted_to_c_string(record);

@@ -10,6 +10,7 @@
 #include "contacts/screens/field_dates.h"
 #include "contacts/screens/field_texts.h"
 #include "contacts/screens/message_box.h"
+#include "platform/override.h"
 #include "runtime/text/strings.h"
 
 namespace contacts {
@@ -52,7 +53,7 @@ constexpr Inherited kInherited[] = {
 void show_new_record(FileId file, AddMode mode) {
   if (is_list(file)) highlight_row_for_new_record(file);
   begin_with_defaults(file, mode);
-  const Override one_row(list_view(file).rows_per_screen, 1);
+  const platform::Override one_row(list_view(file).rows_per_screen, 1);
   redraw_top();
 }
 

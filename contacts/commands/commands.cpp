@@ -11,6 +11,7 @@
 #include "contacts/screens/edit_loop.h"
 #include "contacts/screens/find.h"
 #include "contacts/screens/message_box.h"
+#include "platform/override.h"
 #include "runtime/dialogs/choose_box.h"
 #include "runtime/dialogs/screen_saver.h"
 #include "runtime/input/sound.h"
@@ -73,7 +74,7 @@ void add() {
 }
 
 void add_from_anywhere(FileId list) {
-  const Override escape(choose_settings().escape_allowed, true);
+  const platform::Override escape(choose_settings().escape_allowed, true);
   const FileId screen = current_file();
   go_to_screen(list);
   add_record_dialogue(AddMode::Add);

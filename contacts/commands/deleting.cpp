@@ -13,7 +13,6 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/text/national.h"
-#include "runtime/text/strings.h"
 #include "runtime/windows/status_message.h"
 
 namespace contacts {

@@ -8,6 +8,7 @@
 #include "contacts/screens/edit_loop.h"
 #include "contacts/screens/field_texts.h"
 #include "contacts/screens/message_box.h"
+#include "platform/override.h"
 #include "runtime/fields/settings.h"
 
 namespace contacts {
@@ -31,7 +32,7 @@ Saved rewrite_contact_and_names() {
   refresh_contact_name();
   const Saved saved = rewrite_record(FileId::Contacts);
   if (!saved) return saved;
-  const Override quiet(record_layer().display, false);
+  const platform::Override quiet(record_layer().display, false);
   for (const FileId list : {FileId::Schedule, FileId::Categories}) {
     change_linked_records(list, copy_names_into);
     first_in_set(list);

@@ -7,6 +7,7 @@
 #include "contacts/data/keys.h"
 #include "contacts/records/data_set.h"
 #include "contacts/screens/message_box.h"
+#include "platform/override.h"
 #include "runtime/input/sound.h"
 
 namespace contacts {
@@ -96,8 +97,8 @@ void navigate(Move move) {
 
 void move_contact(Move move) {
   {
-    const Override contacts(record_layer().current_file, FileId::Contacts);
-    const Override quiet(record_layer().display, false);
+    const platform::Override contacts(record_layer().current_file, FileId::Contacts);
+    const platform::Override quiet(record_layer().display, false);
     navigate(move);
   }
   redraw_top();
@@ -114,8 +115,8 @@ void page(Neighbour neighbour) {
 void recover_position(RecordNumber number) {
   const FileId file = current_file();
   {
-    const Override quiet(record_layer().display, false);
-    const Override traced(record_layer().traced_parent, file);
+    const platform::Override quiet(record_layer().display, false);
+    const platform::Override traced(record_layer().traced_parent, file);
     const bool read = read_record(file, number);
     const bool indexed = read && reposition_current(file);
     if (read && !indexed) report_error("Index File mismatch, Press any Key");
@@ -131,7 +132,7 @@ void go_to_found_record(RecordNumber chosen, RecordNumber before) {
 }
 
 void reposition_or_first(FileId file, RecordNumber number) {
-  const Override quiet(record_layer().display, false);
+  const platform::Override quiet(record_layer().display, false);
   recover_if_failed(read_record(file, number) && reposition_current(file), file);
 }
 

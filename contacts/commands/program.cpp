@@ -16,17 +16,12 @@
 #include "runtime/database/engine.h"
 #include "runtime/dialogs/choose_box.h"
 #include "runtime/dialogs/data_path.h"
-#include "runtime/dialogs/start_up.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
-#include "runtime/logon/logon.h"
 #include "runtime/manual/manual.h"
 #include "runtime/memo/memo_editor.h"
 #include "runtime/menus/menu.h"
-#include "runtime/system/global_space.h"
-#include "runtime/system/handle_table.h"
-#include "runtime/system/memory.h"
-#include "runtime/text/strings.h"
+#include "runtime/start_up.h"
 #include "runtime/windows/window_text.h"
 
 namespace contacts {
@@ -39,15 +34,7 @@ constexpr int kBoxRow = 12;
 constexpr Attribute kBoxColour = on(White, Blue);
 
 void start_library() {
-  init_handle_table();
-  init_cursor_shapes();
-  init_date_module();
-  init_heap_module();
-  init_global_space();
-  init_input_layer();
-  init_security();
-  init_window_system();
-  init_ui_runtime();
+  start_application_library();
   init_choose_module();
   init_isam_engine();
   init_search_list();

@@ -9,6 +9,7 @@
 #include "contacts/screens/drawing.h"
 #include "contacts/screens/edit_loop.h"
 #include "contacts/screens/screen_windows.h"
+#include "platform/override.h"
 #include "platform/state.h"
 #include "runtime/input/sound.h"
 
@@ -54,7 +55,8 @@ void draw_rows(FileId file, std::vector<RecordNumber> rows) {
   rows.resize(kListRows);
   int row_offset = 0;
   for (const RecordNumber number : rows) {
-    const Override shown(current_record(file), table(file).read(number).value_or(Record(file)));
+    const platform::Override shown(current_record(file),
+                                   table(file).read(number).value_or(Record(file)));
     draw_screen_layer(file, file, row_offset++);
   }
 }
@@ -81,7 +83,7 @@ void redraw_level(FileId screen) {
   if (!record_layer().display || window == nullptr) return;
   {
     // Writing into a shown window would also write over the windows that lie on it.
-    const Override hidden(window->shown, false);
+    const platform::Override hidden(window->shown, false);
     for (int number = 1; number <= kScreenCount; ++number) {
       const FileId layer = file_numbered(number);
       if (layer == screen) {
@@ -132,7 +134,7 @@ void switch_screen(ScreenStep step) {
   if (window_level(screen) > window_depth()) redraw_top();
   show_windows_up_to(window_level(screen));
   if (!is_consistent(screen)) first_in_set(screen);
-  const Override switching(layer.switching, true);
+  const platform::Override switching(layer.switching, true);
   redraw_top();
 }
 

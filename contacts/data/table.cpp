@@ -47,7 +47,7 @@ Opened Table::open(std::string_view directory) {
 Opened Table::open_or_create(std::string_view directory) {
   const Opened opened = open_data_file(directory);
   if (opened) return open_indexes(directory);
-  return runtime::is_missing(opened.status) ? create(directory) : opened;
+  return is_missing(opened.status) ? create(directory) : opened;
 }
 
 Opened Table::open_data_file(std::string_view directory) {

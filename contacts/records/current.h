@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 
 #include "contacts/data/fields.h"
 #include "contacts/data/record.h"
@@ -82,22 +81,6 @@ inline FileId current_file() { return record_layer().current_file; }
 /// While it is set a read fills only its own buffer: it neither checks the record nor moves the
 /// linked files. The search list sets it while it runs.
 bool& list_reading();
-
-/// Gives a setting a value until the end of the scope: `Override quiet(record_layer().display,
-/// false)`.
-template <class Value>
-class [[nodiscard]] Override {
- public:
-  Override(Value& setting, std::type_identity_t<Value> value)
-      : setting_(setting), former_(std::exchange(setting, value)) {}
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
-  ~Override() { setting_ = former_; }
-
- private:
-  Value& setting_;
-  Value former_;
-};
 
 /// Empties every buffer, and gives every file no current record and a fresh list view.
 void reset_current_records();

@@ -2,7 +2,7 @@
 
 #include "contacts/records/current.h"
 #include "contacts/screens/field_texts.h"
-#include "contacts/screens/popup.h"
+#include "runtime/dialogs/popup.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/windows/window_text.h"
 

@@ -9,6 +9,7 @@
 #include "contacts/screens/message_box.h"
 #include "contacts/screens/screen_windows.h"
 #include "contacts/screens/status_clock.h"
+#include "platform/override.h"
 #include "platform/state.h"
 #include "runtime/dialogs/help_box.h"
 #include "runtime/dialogs/message_box.h"
@@ -133,7 +134,7 @@ int edit_field_with_rules(Edit& edit) {
 }
 
 void edit_memo_field(const ScreenField& entry, FileId screen) {
-  const Override write_through(memo_settings().owner_write_through, true);
+  const platform::Override write_through(memo_settings().owner_write_through, true);
   edit_memo({.file = table(screen).data_file(),
              .owner = current_record(screen).buffer(),
              .offset = entry.field.offset,
@@ -184,7 +185,7 @@ void visit_field(Edit& edit) {
 bool edit_screen_fields(FileId screen, int first_field, int row_offset) {
   FieldEditor& editor = field_editor();
   const OwnedWindow prompt = open_edit_prompt();
-  const Override clock(editor.wait_hook, [](int, int, Window*) { status_clock_wait(); });
+  const platform::Override clock(editor.wait_hook, [](int, int, Window*) { status_clock_wait(); });
   field_settings().default_attribute = field_settings().attributes.field;
   editor.last_key = Key::None;
 

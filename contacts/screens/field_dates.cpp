@@ -13,7 +13,6 @@ using namespace runtime;
 namespace {
 
 constexpr std::size_t kPartLength = 2;
-constexpr std::size_t kShortDateLength = 6;
 constexpr int kNoon = 12;
 
 /// One or both of month and day, in the country's order.
@@ -27,7 +26,9 @@ bool yearless_date_valid(std::string_view digits) {
   return day >= 1 && day <= days_in_month(month, kLeapYear);
 }
 
-std::string hour_text(int hour) { return long_to_text(hour % kNoon == 0 ? kNoon : hour % kNoon, 2); }
+std::string hour_text(int hour) {
+  return long_to_text(hour % kNoon == 0 ? kNoon : hour % kNoon, 2);
+}
 std::string tens_text(int minute) { return std::to_string(minute / 10); }
 std::string units_text(int minute) { return std::to_string(minute % 10); }
 std::string am_pm_text(int hour) { return hour < kNoon ? "am" : "pm"; }

@@ -8,9 +8,10 @@
 #include "contacts/records/data_set.h"
 #include "contacts/screens/layout.h"
 #include "contacts/screens/list_lines.h"
-#include "contacts/screens/popup.h"
+#include "platform/override.h"
 #include "platform/state.h"
 #include "runtime/dialogs/choose_box.h"
+#include "runtime/dialogs/popup.h"
 #include "runtime/fields/editor.h"
 #include "runtime/input/sound.h"
 #include "runtime/text/national.h"
@@ -51,7 +52,7 @@ std::optional<IndexId> choose_among(const std::vector<IndexId>& indexes) {
     names += pad_to_width(definition(index).name, kNameWidth) + '|';
   }
   move_cursor((screen_columns() - kNameWidth) / 2, screen_rows() - kRowsBelow);
-  const Override escape(choose_settings().escape_allowed, true);
+  const platform::Override escape(choose_settings().escape_allowed, true);
   std::string code;
   const int item = run_choose_box(codes, names, code);
   return item == 0 ? std::nullopt : std::optional(indexes.at(item - 1));

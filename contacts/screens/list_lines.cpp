@@ -26,7 +26,8 @@ IndexId listed_like(IndexId index) {
     case FileId::Schedule: return IndexId::ScheduleByDate;
     case FileId::Categories: return IndexId::CategoriesByName;
     case FileId::Activities: return IndexId::ActivitiesByDate;
-    case FileId::Details: return index == IndexId::DetailsByContact ? IndexId::DetailsByCity : index;
+    case FileId::Details:
+      return index == IndexId::DetailsByContact ? IndexId::DetailsByCity : index;
     case FileId::Contacts:
       return definition(index).name.empty() ? IndexId::ContactsByCompany : index;
     default: return index;

@@ -6,7 +6,8 @@
 #include "contacts/records/data_set.h"
 #include "contacts/screens/list_lines.h"
 #include "contacts/screens/message_box.h"
-#include "contacts/screens/popup.h"
+#include "platform/override.h"
+#include "runtime/dialogs/popup.h"
 #include "runtime/fields/editor.h"
 #include "runtime/input/sound.h"
 #include "runtime/system/global_space.h"
@@ -80,7 +81,7 @@ bool edit_category_popup() {
   set_window_shown(true, form);
 
   FieldEditor& editor = field_editor();
-  const Override kept_number(editor.field_number, 1);
+  const platform::Override kept_number(editor.field_number, 1);
   std::string value = field_text(field);
   for (;;) {
     get_field(value, {.column = kLabel.size() + 1, .picture = field.picture, .window = form});

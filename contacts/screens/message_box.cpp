@@ -1,8 +1,7 @@
 #include "contacts/screens/message_box.h"
 
-#include <algorithm>
-
-#include "contacts/screens/popup.h"
+#include "runtime/dialogs/message_box.h"
+#include "runtime/dialogs/popup.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/text/strings.h"
@@ -14,32 +13,18 @@ using namespace runtime;
 
 namespace {
 
-constexpr int kWidestBox = 78;
-constexpr int kMiddleColumn = 41;
-constexpr int kMargins = 4;
-constexpr double kShortestTime = 0.01;
-
 std::string centred_line(std::string_view text, int width) {
   return escape_text(fit_to_width(centre_in_width(text, width), width));
 }
 
 /// Without a window the text goes onto the bottom row.
 OwnedWindow open_message_box(std::string_view title, std::string_view text) {
-  const std::string heading = popup_title(title);
-  const int longest = static_cast<int>(std::max(heading.size(), text.size()));
-  const int width = std::min(longest + kMargins, kWidestBox);
-  OwnedWindow box = open_window({.area = {kMiddleColumn - width / 2, kPopupRow, width, 1},
-                                 .colours = kPopupColours,
-                                 .frame = kDoubleFrame,
-                                 .title = heading});
+  const int width = popup_width(popup_title(title), text);
+  OwnedWindow box = show_popup(title, centred_line(text, width), width);
   if (!box) {
-    write_window_text(centred_line(text, kWidestBox), kPopupText, 2, platform::kStandardRows,
+    write_window_text(centred_line(text, kWidestPopup), kPopupText, 2, platform::kStandardRows,
                       kWholeScreen);
-    return box;
   }
-  write_window_text(centred_line(text, width), kPopupText, 1, 1, box);
-  for (const int column : {1, width}) write_window_text(" ", kPopupFrame, column, 1, box);
-  set_window_shown(true, box);
   return box;
 }
 
@@ -47,12 +32,7 @@ OwnedWindow open_message_box(std::string_view title, std::string_view text) {
 
 void show_app_message_box(std::string_view title, std::string_view text, double seconds) {
   const OwnedWindow box = open_message_box(title, text);
-  if (!box) return;
-  if (seconds > kShortestTime) {
-    wait_seconds_or_key(seconds);
-  } else {
-    wait_for_key();
-  }
+  if (box) await_reading(seconds);
 }
 
 void report_error(std::string_view text) {

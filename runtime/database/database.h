@@ -40,12 +40,6 @@ void create_index_file_retry(IndexFile& index, std::string_view name, std::size_
 platform::Status open_index_file_retry(IndexFile& index, std::string_view name,
                                        std::size_t key_length, Duplicates duplicates);
 
-/// Whether an open failed because there is no such file, rather than one in use or unreadable.
-inline bool is_missing(const platform::Status& opened) {
-  return opened.code == platform::DosError::FileNotFound ||
-         opened.code == platform::DosError::PathNotFound;
-}
-
 /// Commits everything that changed, STATUS record and cached pages included, so that it survives
 /// the program. It writes nothing when nothing changed, and keeps an index's position.
 void flush_data_file_retry(DataFile& file);

@@ -6,7 +6,7 @@ namespace runtime {
 struct RetryBudget {
   int counter = 0;
   int delay_milliseconds = 0;  ///< waited after each conflict
-  bool may_ask = true;                 ///< the user decides when the tries run out
+  bool may_ask = true;         ///< the user decides when the tries run out
 };
 
 /// Deals with the latched error, if there is one, and says whether there was. A lock conflict uses

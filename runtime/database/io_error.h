@@ -24,7 +24,8 @@ struct ErrorDetails {
 
 inline ErrorDetails& error_details() { return platform::program_state<ErrorDetails>(); }
 
-/// `cause` adds to the code's text on standard error. In shared mode `ReadError` is a lock conflict.
+/// `cause` adds to the code's text on standard error. In shared mode `ReadError` is a lock
+/// conflict.
 [[noreturn]] void report_io_error(const DataFile& file, RecordNumber number, IoResult code,
                                   std::string_view cause = {});
 

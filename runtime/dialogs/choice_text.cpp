@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/letter_case.h"
 #include "runtime/text/lines.h"
 #include "runtime/text/strings.h"
 
@@ -10,10 +11,7 @@ namespace {
 
 constexpr char kSeparator = '|';
 
-constexpr char ascii_capital(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                              : character;
-}
+using platform::ascii_capital;
 
 }  // namespace
 

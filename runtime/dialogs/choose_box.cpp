@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/override.h"
 #include "platform/state.h"
 #include "runtime/dialogs/choice_text.h"
 #include "runtime/dialogs/colours.h"
@@ -155,12 +156,10 @@ int choose_with_title(int row, std::string_view title, std::string_view choices,
   const int list_length = static_cast<int>(normalize_choices(choices).size());
   move_cursor(std::max(column + length - list_length, 1), row + 3);
 
-  const ChooseSettings former =
-      std::exchange(choose_settings(), {.escape_allowed = true, .help = std::move(help)});
+  const platform::Override settings(choose_settings(),
+                                    {.escape_allowed = true, .help = std::move(help)});
   std::string code;
-  const int number = run_choose_box(choices, "", code);
-  choose_settings() = former;
-  return number;
+  return run_choose_box(choices, "", code);
 }
 
 }  // namespace runtime

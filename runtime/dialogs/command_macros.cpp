@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "platform/override.h"
 #include "platform/state.h"
 #include "runtime/dialogs/choose_box.h"
 #include "runtime/dialogs/file_picker.h"
@@ -12,7 +13,7 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/system/arguments.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_manager.h"
+#include "runtime/windows/display.h"
 
 namespace runtime {
 namespace {
@@ -39,10 +40,9 @@ Expansion ask_text(std::string_view prompt, Validator validator = {}) {
 
 Expansion ask_code(std::string_view codes, std::string_view descriptions) {
   field_editor().last_key = Key::None;  // a list too short for a box leaves it alone
-  const bool was_allowed = std::exchange(choose_settings().escape_allowed, true);
+  const platform::Override escape(choose_settings().escape_allowed, true);
   std::string code;
   choose_from_list(codes, descriptions, code);
-  choose_settings().escape_allowed = was_allowed;
   return field_editor().last_key == Key::Esc ? Expansion() : code;
 }
 

@@ -1,6 +1,5 @@
 #include "runtime/dialogs/data_path.h"
 
-#include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/state.h"

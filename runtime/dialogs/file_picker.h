@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "runtime/dialogs/colours.h"
 
 namespace runtime {
 
@@ -25,8 +25,8 @@ struct FilePicker {
   /// Directories are listed unless they are excluded.
   std::uint8_t include = kReadOnlyFile | kSubdirectory | kArchiveFile;
   std::uint8_t exclude = kHiddenFile | kSystemFile | kVolumeLabel;
-  platform::Attribute colour = 0;  ///< 0 for the usual colours
-  platform::Attribute help_colour = 0;
+  Attribute colour = kUsualColour;
+  Attribute help_colour = kUsualColour;
 };
 
 /// Lets the user browse drives and directories. Returns the full path of the chosen file, whose

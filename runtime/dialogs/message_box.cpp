@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kBoxColumn = 2;
 constexpr int kBoxWidth = 78;
-constexpr double kShortestTime = 0.01;
 
 /// Two rows below the cursor, or near the top when the cursor is near the bottom.
 int box_row() {
@@ -25,6 +24,14 @@ int box_row() {
 }
 
 }  // namespace
+
+void await_reading(double seconds) {
+  if (seconds > kShortestTimeLimit) {
+    wait_seconds_or_key(seconds);
+  } else {
+    wait_for_key();
+  }
+}
 
 void show_message_box(std::string_view title, std::string_view text, double seconds) {
   const std::string line = centre_in_width(text, kBoxWidth).substr(0, kBoxWidth);
@@ -40,12 +47,7 @@ void show_message_box(std::string_view title, std::string_view text, double seco
   }
   write_window_text(line, kMessageColours.fill, 1, 1, box);
   set_window_shown(true, box);
-
-  if (seconds > kShortestTime) {
-    wait_seconds_or_key(seconds);
-  } else {
-    wait_for_key();
-  }
+  await_reading(seconds);
 }
 
 void show_error_box(std::string_view text) {

@@ -17,20 +17,16 @@ using platform::Status;
 
 constexpr int kRetryMs = 20;
 
-bool is_missing(const Result<File>& file) {
-  return file.status().code == platform::DosError::FileNotFound;
-}
-
 Result<File> open_or_create(std::string_view name) {
   Result<File> file = File::open(name, platform::Access::ReadWrite);
-  if (!is_missing(file)) return file;
+  if (!is_missing(file.status())) return file;
 
   Result<File> created = File::create_new(name);
   if (created) return created;
 
   // Another program may have made the file in between.
   file = File::open(name, platform::Access::ReadWrite);
-  if (is_missing(file)) return created;
+  if (is_missing(file.status())) return created;
   return file;
 }
 

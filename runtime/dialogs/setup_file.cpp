@@ -15,7 +15,6 @@
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/window_manager.h"
 #include "runtime/windows/window_text.h"
 
 namespace runtime {

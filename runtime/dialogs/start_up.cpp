@@ -14,7 +14,7 @@
 #include "runtime/system/global_space.h"
 #include "runtime/system/memory.h"
 #include "runtime/text/dates.h"
-#include "runtime/windows/window_manager.h"
+#include "runtime/windows/display.h"
 
 namespace runtime {
 namespace {

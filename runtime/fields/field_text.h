@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
 #include "runtime/fields/picture.h"
 #include "runtime/input/key.h"
 
@@ -62,7 +63,7 @@ constexpr bool is_word_character(char character) {
   const auto within = [&](char first, char last) {
     return character >= first && character <= last;
   };
-  return within('0', '9') || within('A', 'Z') || within('a', 'z') || within('\x80', '\xA7');
+  return within('0', '9') || within('A', 'Z') || within('a', 'z') || within(U'Ç'_pc, U'º'_pc);
 }
 
 }  // namespace runtime

@@ -12,6 +12,7 @@ inline constexpr std::uint16_t kExtendedKey = 0x100;
 enum class Key : std::uint16_t {
   None = 0, Backspace = 8, Tab = 9, CtrlEnter = 10, Enter = 13, Esc = 27, Space = 32,
 
+  Alt9 = kExtendedKey + 128, Alt0, AltMinus, AltEquals,
   CtrlPgUp = kExtendedKey + 132, F11, F12,
   ShiftTab = kExtendedKey + 143,
   AltQ, AltW, AltE, AltR, AltT, AltY, AltU, AltI, AltO, AltP,
@@ -26,6 +27,7 @@ enum class Key : std::uint16_t {
   CtrlF1, CtrlF2, CtrlF3, CtrlF4, CtrlF5, CtrlF6, CtrlF7, CtrlF8, CtrlF9, CtrlF10,
   AltF1, AltF2, AltF3, AltF4, AltF5, AltF6, AltF7, AltF8, AltF9, AltF10,
   CtrlLeft = kExtendedKey + 243, CtrlRight, CtrlEnd, CtrlPgDn, CtrlHome,
+  Alt1, Alt2, Alt3, Alt4, Alt5, Alt6, Alt7, Alt8,
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/override.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
@@ -33,11 +34,7 @@ InputLayer& layer() { return platform::program_state<InputLayer>(); }
 /// Runs a copy, because a hook may replace itself.
 void run_unless_running(const std::function<void()>& hook, bool& running) {
   if (!hook || running) return;
-  struct Mark {
-    bool& running;
-    ~Mark() { running = false; }
-  } const mark{running};
-  running = true;
+  const platform::Override mark(running, true);
   std::function<void()>{hook}();
 }
 

@@ -1,6 +1,5 @@
 #include "runtime/manual/manual.h"
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -21,22 +20,11 @@ using platform::DosError;
 using platform::Status;
 
 constexpr int kLoadingMessageWidth = 76;
-constexpr std::int64_t kLargestFile = 8 << 20;
+constexpr std::size_t kLargestFile = 8 << 20;
 
 struct ManualStart {
   bool done = false;
 };
-
-platform::Result<std::string> read_whole(platform::File& file) {
-  const platform::Result<std::int64_t> size = file.size();
-  if (!size) return size.status();
-  if (*size > kLargestFile) return Status{DosError::NotEnoughMemory};
-  std::string bytes(*size, '\0');
-  const platform::Result<std::size_t> count = file.read_at(0, bytes);
-  if (!count) return count.status();
-  bytes.resize(*count);
-  return bytes;
-}
 
 Status fail_manual(Status failure) {
   open_manual() = {};
@@ -48,7 +36,7 @@ Status load_manual() {
   OpenManual& manual = open_manual();
   show_status_message(nullptr,
                       centre_in_width(manual_profile().loading_message, kLoadingMessageWidth));
-  const platform::Result<std::string> bytes = read_whole(manual.file);
+  const platform::Result<std::string> bytes = read_whole_file(manual.file, kLargestFile);
   std::optional<Manual> content = bytes ? parse_manual(*bytes) : std::nullopt;
   show_status_message(nullptr, "");
 

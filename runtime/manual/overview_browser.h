@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "runtime/manual/layout.h"
 #include "runtime/manual/viewer_windows.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/override.h"
 #include "runtime/dialogs/input_box.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/dialogs/output_device.h"
@@ -118,9 +118,8 @@ void print_manual(const Manual& manual, int current_page, const Window& page_win
                                  .refusal = manual_profile().bad_output_name});
   if (name.cancelled()) return;
 
-  const int saver_delay = std::exchange(screen_saver().delay, 0);
+  const platform::Override no_saver(screen_saver().delay, 0);
   print_sheets(sheets, remove_blanks(name.value), page_window);
-  screen_saver().delay = saver_delay;
 }
 
 bool validate_print_page(const Manual& manual, std::string_view number) {

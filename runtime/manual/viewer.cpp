@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "runtime/dialogs/help_box.h"
 #include "runtime/dialogs/input_box.h"

@@ -8,9 +8,6 @@
 namespace runtime {
 namespace {
 
-constexpr Attribute kForeground = 0x0F;
-constexpr Attribute kBackground = 0xF0;
-
 void write_item_text(const Menu& menu, const MenuItem& item, Attribute attribute) {
   std::string text = ' ' + item.text;
   text = menu.bar ? text + ' ' : pad_to_width(text, menu.layout.area.width);
@@ -38,7 +35,7 @@ void draw_highlighted_item(const Menu& menu, const MenuItem& item) {
   const ItemColours& colours = menu.item_colours;
   write_item_text(menu, item, colours.highlight);
   if (item.kind != ItemKind::Inactive) {
-    write_hot_key(menu, item, (colours.hot_key & kForeground) | (colours.highlight & kBackground));
+    write_hot_key(menu, item, platform::on_background_of(colours.hot_key, colours.highlight));
   }
 }
 

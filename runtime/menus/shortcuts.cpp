@@ -18,8 +18,8 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeyRows[] = {
-    {"QWERTYUIOP", Key::AltQ},       {"ASDFGHJKL", Key::AltA},    {"ZXCVBNM", Key::AltZ},
-    {"12345678", extended_key(248)}, {"90-=", extended_key(128)},
+    {"QWERTYUIOP", Key::AltQ}, {"ASDFGHJKL", Key::AltA}, {"ZXCVBNM", Key::AltZ},
+    {"12345678", Key::Alt1},   {"90-=", Key::Alt9},
 };
 
 constexpr std::string_view kOwnAltKeys = "./:;<>?@";

@@ -38,11 +38,14 @@ int odd(int rows) { return rows % 2 == 0 ? rows - 1 : rows; }
 
 int most_rows() { return odd(screen_rows() - kMargin); }
 
-/// A list that was too wide for its place in mid-screen would hug the left edge.
+/// A list asked for in mid-screen, and then widened, would hug the left edge.
 ListArea centred(ListArea area) {
-  if (area.column == kFirstPlace && area.row == 10) {
-    area.column = 8;
-    area.row = 6;
+  constexpr int kMidScreenRow = 10;
+  constexpr int kCentredColumn = 8;
+  constexpr int kCentredRow = 6;
+  if (area.column == kFirstPlace && area.row == kMidScreenRow) {
+    area.column = kCentredColumn;
+    area.row = kCentredRow;
   }
   return area;
 }

@@ -18,8 +18,6 @@ constexpr std::string_view kTag = "KESTRAVO";
 constexpr std::size_t kDataSize = 526;
 constexpr std::size_t kLevelOffset = 18;
 constexpr std::size_t kMarkOffset = 525;
-constexpr char kZeroTerminatedMark = 'C';
-constexpr char kCountedMark = 'P';
 
 struct TextField {
   std::size_t offset;
@@ -50,17 +48,17 @@ std::span<char> bytes_of(GlobalText which) {
 
 /// Asked at every use, since a child of the other library may have converted the space meanwhile.
 StringForm present_form() {
-  return space().data[kMarkOffset] == kCountedMark ? StringForm::Counted
-                                                   : StringForm::ZeroTerminated;
+  return space().data[kMarkOffset] == form_mark(StringForm::Counted) ? StringForm::Counted
+                                                                     : StringForm::ZeroTerminated;
 }
 
 void convert_space(StringForm form) {
-  const bool to_counted = form == StringForm::Counted;
   if (present_form() != form) {
-    const auto convert = to_counted ? zero_terminated_to_counted : counted_to_zero_terminated;
+    const auto convert =
+        form == StringForm::Counted ? zero_terminated_to_counted : counted_to_zero_terminated;
     for (const TextField& field : kTextFields) convert(bytes_of(field));
   }
-  space().data[kMarkOffset] = to_counted ? kCountedMark : kZeroTerminatedMark;
+  space().data[kMarkOffset] = form_mark(form);
 }
 
 void fill_or_convert_space(StringForm form) {

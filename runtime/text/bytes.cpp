@@ -58,10 +58,6 @@ ByteWriter& ByteWriter::number(std::uint32_t value, std::size_t size) {
   return *this;
 }
 
-void store_u16(std::span<char> bytes, std::size_t offset, std::uint16_t value) {
-  store(bytes, offset, value, 2);
-}
-
 void store_i32(std::span<char> bytes, std::size_t offset, std::int32_t value) {
   store(bytes, offset, static_cast<std::uint32_t>(value), 4);
 }

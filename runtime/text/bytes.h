@@ -96,7 +96,6 @@ class ByteWriter {
 };
 
 /// Stores a number into bytes that exist. Throws `std::out_of_range` where it does not fit.
-void store_u16(std::span<char> bytes, std::size_t offset, std::uint16_t value);
 void store_i32(std::span<char> bytes, std::size_t offset, std::int32_t value);
 
 }  // namespace runtime

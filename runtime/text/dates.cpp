@@ -14,7 +14,6 @@
 namespace runtime {
 namespace {
 
-constexpr int kShortDateLength = 6;
 constexpr int kNameWidth = 9;
 constexpr int kLongDateWidth = 30;
 constexpr int kFebruary = 2;

@@ -30,6 +30,7 @@ struct DatePositions {
 };
 
 inline constexpr int kDateLength = 8;
+inline constexpr int kShortDateLength = 6;  ///< without the century
 
 /// Reads the country and notes the century. Without this call that happens at the first need.
 void init_date_module();

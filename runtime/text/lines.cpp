@@ -14,9 +14,8 @@ std::vector<std::string_view> split_text(std::string_view text, char separator) 
 }
 
 std::vector<std::string_view> text_file_lines(std::string_view content) {
-  constexpr char kEndOfText = '\x1A';
   std::vector<std::string_view> lines =
-      split_text(content.substr(0, content.find(kEndOfText)), '\n');
+      split_text(content.substr(0, content.find(kEndOfFileMark)), '\n');
   for (std::string_view& line : lines) {
     if (line.ends_with('\r')) line.remove_suffix(1);
   }

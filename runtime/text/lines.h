@@ -5,6 +5,9 @@
 
 namespace runtime {
 
+/// Ctrl-Z, with which a DOS text file may end.
+inline constexpr char kEndOfFileMark = '\x1A';
+
 /// The pieces between separators, empty ones included; a separator at the very end starts none.
 /// They point into `text`.
 std::vector<std::string_view> split_text(std::string_view text, char separator);

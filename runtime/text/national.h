@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/country.h"
+#include "platform/letter_case.h"
 #include "runtime/text/charset.h"
 
 namespace runtime {
@@ -18,13 +18,8 @@ inline char decimal_separator() { return country().decimal_separator; }
 /// What a numeric field may hold: digits, "-", the blank and the decimal separator.
 CharSet numeric_characters();
 
-/// Index keys are built through the upper-case table, so it is the same in every country. An
-/// accented letter whose capital the code page lacks loses its accent.
-extern const std::array<char, 256> kUpperCase;
-extern const std::array<char, 256> kLowerCase;
-
-inline char upper_case_char(char character) { return kUpperCase[character]; }
-inline char lower_case_char(char character) { return kLowerCase[character]; }
+inline char upper_case_char(char character) { return platform::kUpperCase[character]; }
+inline char lower_case_char(char character) { return platform::kLowerCase[character]; }
 
 std::string upper_case_text(std::string_view text);
 std::string lower_case_text(std::string_view text);

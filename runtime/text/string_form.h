@@ -13,6 +13,9 @@ enum class StringForm {
   Counted,         ///< the utility library's: a length byte, then the characters
 };
 
+/// The letter by which a file or a block says which form its texts have.
+constexpr char form_mark(StringForm form) { return form == StringForm::Counted ? 'P' : 'C'; }
+
 /// The text that a whole field holds. It is never longer than the field's width less one.
 std::string_view field_text(std::string_view field, StringForm form);
 

@@ -32,8 +32,8 @@ Surface screen_surface() { return {platform::video_memory(), screen_columns(), t
 
 Attribute mono_attribute(Attribute attribute) {
   if (attribute == kBlink) return kBlink | on(DarkGrey, Black);
-  const int foreground = attribute & 0x0F;
-  const int background = attribute >> 4 & 0x07;
+  const platform::Colour foreground = platform::foreground_of(attribute);
+  const platform::Colour background = platform::background_of(attribute);
 
   Attribute shown = on(foreground > LightGrey ? White : LightGrey, Black);
   if (background == LightGrey) {
@@ -78,8 +78,9 @@ void fill_cells(std::size_t count, Cell cell, std::span<Cell> destination) {
 void write_coded_text(const Run& run, Attribute attribute, const Surface& destination,
                       std::string_view text) {
   const std::vector<Cell> cells = decode_text(text, attribute);
-  for_each_cell(run, static_cast<int>(cells.size()), destination,
-                [&](std::size_t n, std::size_t index) { overlay(cells[n], destination.cells[index]); });
+  for_each_cell(
+      run, static_cast<int>(cells.size()), destination,
+      [&](std::size_t n, std::size_t index) { overlay(cells[n], destination.cells[index]); });
 }
 
 void set_attribute_run(const Run& run, Attribute attribute, const Surface& destination, int count) {

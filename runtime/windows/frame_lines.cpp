@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/windows/window_manager.h"
+#include "runtime/windows/display.h"
 
 namespace runtime {
 namespace {

@@ -120,8 +120,8 @@ struct Window : WindowLayout {
         view(area),
         cells(static_cast<std::size_t>(area.width) * area.height, Cell{' ', colours.fill}) {}
 
-  Area view;                ///< the part of `area` that is shown
-  std::vector<Cell> cells;  ///< row by row, `area.width` to a row
+  Area view;                                                  ///< the part of `area` that is shown
+  std::vector<Cell> cells;                                    ///< row by row, `area.width` to a row
   Cursor cursor{area.column, area.row, CursorShape::Hidden};  ///< set when it is drawn
 
   /// Setting this directly draws and erases nothing: clear it while writing many lines, then set it

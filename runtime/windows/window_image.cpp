@@ -81,7 +81,9 @@ void write_window_head(ByteWriter& file, const WindowLayout& layout) {
   file.counted_text(layout.title.text(), Title::kMaxLength + 1);
 }
 
-PositionTriplet read_position_triplet(ByteReader& file) { return {file.u8(), file.u8(), file.u8()}; }
+PositionTriplet read_position_triplet(ByteReader& file) {
+  return {file.u8(), file.u8(), file.u8()};
+}
 
 void write_position_triplet(ByteWriter& file, const PositionTriplet& triplet) {
   file.u8(triplet.column).u8(triplet.row).u8(triplet.option);

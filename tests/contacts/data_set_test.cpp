@@ -31,7 +31,7 @@ class DataSetTest : public ::testing::Test {
 };
 
 TEST_F(DataSetTest, TheStarterFilesAreAllThatANewDirectoryNeeds) {
-  std::filesystem::copy(TELVINOR_BIN "/starter", scratch.home() / "DATA");
+  scratch.deliver({"starter"}, "DATA");
   ASSERT_TRUE(open_data_set("C:\\DATA"));
   EXPECT_FALSE(first_in_set(FileId::Contacts));
   EXPECT_TRUE(key_exists(IndexId::CategoryListByName, "FAMILY"));

@@ -4,6 +4,7 @@
 #include "contacts/records/browse.h"
 #include "contacts/records/changes.h"
 #include "contacts/records/data_set.h"
+#include "platform/override.h"
 #include "runtime/database/database.h"
 #include "runtime/memo/chain.h"
 #include "tests/support/data_set_builder.h"
@@ -86,7 +87,7 @@ TEST_F(RecordsTest, LinkedFilesFollowTheContact) {
 }
 
 TEST_F(RecordsTest, AListReadsARecordWithoutMovingTheLinkedFiles) {
-  const Override reading(list_reading(), true);
+  const platform::Override reading(list_reading(), true);
   ASSERT_TRUE(go(Neighbour::Next, Contacts));
   EXPECT_EQ(item(), "first");
 }

@@ -199,9 +199,7 @@ Targets engine_targets() {
       {"index_file",
        index_files,
        work_on_indexes,
-       {{indexes, "-sCn-p-fFeGN-P-"},
-        {indexes, "-d@dDdLdTaXa]a@--N-"},
-        {indexes, "SaXdBsDE-"}}},
+       {{indexes, "-sCn-p-fFeGN-P-"}, {indexes, "-d@dDdLdTaXa]a@--N-"}, {indexes, "SaXdBsDE-"}}},
   };
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 class FuzzTarget : public testing::TestWithParam<Target> {};
 
-// A seed whose keys have lost their way would leave the fuzzer at the first screen, finding nothing.
+// A seed whose keys have lost their way would leave the fuzzer at the first screen, finding
+// nothing.
 TEST_P(FuzzTarget, HasSeedsThatReachTheirAim) {
   const Target& target = GetParam();
   const Files sound = target.sound_files();
@@ -21,7 +22,7 @@ TEST_P(FuzzTarget, HasSeedsThatReachTheirAim) {
     trial.watchers.emplace_back([&] { reached = reached || screen().contains(seed.reaches); });
     target.run(trial);
     EXPECT_TRUE(reached) << seed.keys << " does not show " << seed.reaches << "; "
- << trial.end.reason << screen();
+                         << trial.end.reason << screen();
   }
 }
 

@@ -28,8 +28,8 @@ class Trial : private ScriptedConsole {
   void arrive(const platform::InputQueue& events);
 
   Scratch scratch;
-  std::string keys;      ///< those not typed yet
-  const Files replaced;  ///< the input's files
+  std::string keys;          ///< those not typed yet
+  const Files replaced;      ///< the input's files
   platform::ProgramEnd end;  ///< of the last run
   /// Each is called whenever the program waits for a key.
   std::vector<std::function<void()>> watchers;

@@ -9,9 +9,8 @@
 
 #include "install/configuration.h"
 #include "install/program.h"
-#include "platform/environment.h"
 #include "platform/program.h"
-#include "platform/state.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/scripted_console.h"
 #include "tools/install_record.h"
 
@@ -26,9 +25,7 @@ class InstallerTest : public test::ConsoleTest {
   platform::ProgramEnd run(const std::vector<FileEntry>& entries) {
     std::copy(entries.begin(), entries.end(), record.entries.begin());
     scratch.write("disk/install", "code" + tools::install_record_bytes(record) + "more code");
-    platform::forget_program_state();
-    platform::set_command_line({scratch.home() / "disk/install"});
-    return platform::run_to_end(run_installer);
+    return test::run_afresh(run_installer, scratch.home() / "disk/install");
   }
 
   /// The keys from the last entry to the end of an installation that succeeds.
@@ -44,8 +41,7 @@ class InstallerTest : public test::ConsoleTest {
   }
 
   void put_script(const std::string& name, const std::string& commands) {
-    scratch.write("disk/" + name, "#!/bin/sh\n" + commands + "\n");
-    std::filesystem::permissions(scratch.home() / "disk" / name, std::filesystem::perms::owner_all);
+    scratch.write_script("disk/" + name, commands);
   }
 
   void take_off_disk(const std::string& name) {

@@ -162,8 +162,7 @@ TEST_F(FileTest, ThePrinterIsAFileOrTheSpoolerOrOffLine) {
   EXPECT_FALSE(printer_on_line());
   EXPECT_FALSE(print("PRN", "lost"));
 
-  scratch.write("lp", "#!/bin/sh\n/bin/cat > spooled\n");
-  std::filesystem::permissions("lp", std::filesystem::perms::owner_all);
+  scratch.write_script("lp", "/bin/cat > spooled");
   EXPECT_TRUE(print("PRN", "job"));
   EXPECT_EQ(scratch.read("spooled"), "job");
   set_file_buffer_size(0);

@@ -5,15 +5,17 @@
 #include <map>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file.h"
 #include "platform/process.h"
 #include "platform/program.h"
+#include "runtime/dialogs/input_box.h"
 #include "runtime/input/cursor.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
+#include "runtime/windows/window_text.h"
 #include "utility_runtime/keystrokes.h"
+#include "utility_runtime/run_program.h"
 #include "utility_runtime/start_up.h"
 
 namespace {
@@ -85,13 +87,31 @@ void run_child() {
   while (read_key() != Key::Enter) continue;
 }
 
+/// Shows a window, runs CHILD.EXE as a utility does, and then asks a question.
+void run_child_between_questions() {
+  utility_runtime::start_utility_library();
+  const OwnedWindow window = open_picture_window({.area = {30, 12, 20, 1}}, "Parent's window");
+  set_window_shown(true, window);
+  input_box({.prompt = "Before", .picture = "5X"});
+
+  utility_runtime::run_program("CHILD.EXE", " -LCD  $HOME;x ");
+  const Answer answer = input_box({.prompt = "After", .picture = "2X"});
+  if (answer.value != "ok") platform::fail_program("the answer was " + answer.value);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return platform::run_main(argc, argv, [] {
     const std::map<std::string, void (*)()> jobs{
-        {"chart", show_chart},   {"keys", log_keys},       {"macros", log_keys_with_macros},
-        {"end", end_on_request}, {"work", work_until_key}, {"child", run_child}};
+        {"chart", show_chart},
+        {"keys", log_keys},
+        {"macros", log_keys_with_macros},
+        {"end", end_on_request},
+        {"work", work_until_key},
+        {"child", run_child},
+        {"utility", run_child_between_questions},
+    };
     jobs.at(platform::arguments().at(1))();
   });
 }

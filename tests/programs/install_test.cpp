@@ -24,20 +24,9 @@ class Distribution : public testing::Test {
   }
   ~Distribution() override { fs::permissions(dist, fs::perms::owner_all); }
 
-  using Dialogue = std::vector<std::pair<std::string, std::string>>;
-
-  /// Waits for each text and types its keys. Gives the exit status.
   int run(const fs::path& program, const fs::path& directory, const Dialogue& dialogue) {
-    Tmux terminal({.command = {program}, .directory = directory, .environment = {{"HOME", home}}});
-    for (const auto& [text, keys] : dialogue) {
-      const testing::AssertionResult shown = terminal.wait_for(text);
-      EXPECT_TRUE(shown);
-      if (!shown) return -1;
-      terminal.type(keys);
-    }
-    const int status = terminal.exit_status();
-    EXPECT_TRUE(terminal.terminal_restored());
-    return status;
+    return run_in_terminal(
+        {.command = {program}, .directory = directory, .environment = {{"HOME", home}}}, dialogue);
   }
 
   /// Every file of a directory, with a digest of its content.
@@ -101,8 +90,9 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
 }
 
 TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing) {
-  for (const char* name : {"install", "TELVINOR.EXE"})
+  for (const char* name : {"install", "TELVINOR.EXE"}) {
     fs::permissions(dist / name, fs::perms::owner_all);
+  }
   std::string installer = scratch.read(dist / "install");
   installer.replace(installer.find("INSTKES1") + 48, 6, "\5C:\\XY");
   scratch.write(dist / "install", installer);

@@ -15,13 +15,8 @@ TEST(Kvfix, RebuildsALostIndexInATerminal) {
   DataSetBuilder().contact({{contacts::kContact.last_name, "Lee"}});
   std::filesystem::remove(scratch.home() / "VQ1.K3");
 
-  Tmux terminal({.command = {TELVINOR_BIN "/kvfix", scratch.home()}});
-  ASSERT_TRUE(terminal.wait_for("VQ7.DAT"));
-  terminal.type("<F10>");
-  ASSERT_TRUE(terminal.wait_for("Process Completed"));
-  terminal.type(" ");
-  EXPECT_EQ(terminal.exit_status(), 0);
-  EXPECT_TRUE(terminal.terminal_restored());
+  const Launch kvfix{.command = {TELVINOR_BIN "/kvfix", scratch.home()}};
+  EXPECT_EQ(run_in_terminal(kvfix, {{"VQ7.DAT", "<F10>"}, {"Process Completed", " "}}), 0);
   EXPECT_THAT(data_set_faults(scratch.home()), testing::IsEmpty());
 }
 

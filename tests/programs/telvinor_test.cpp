@@ -15,10 +15,8 @@ namespace fs = std::filesystem;
 class Telvinor : public testing::Test {
  protected:
   Telvinor() {
-    const fs::path bin = TELVINOR_BIN;
-    for (const char* name : {"telvinor", "TCUA.MEN", "VQ.KVW"})
-      fs::copy(bin / name, scratch.home());
-    fs::copy(bin / "starter", data);
+    scratch.deliver({"telvinor", "TCUA.MEN", "VQ.KVW"});
+    scratch.deliver({"starter"}, data);
   }
 
   Scratch scratch;
@@ -50,13 +48,7 @@ TEST_F(Telvinor, KeepsASavedContactThroughAKillAndLetsNoSecondProgramIn) {
 
 TEST_F(Telvinor, RewritesItsOwnFileOnlyForANewSaverDelay) {
   const auto change_delay = [&](const std::string& shown, const std::string& keys) {
-    Tmux terminal(launch);
-    ASSERT_TRUE(terminal.wait_for("Quit"));
-    terminal.type("<AltV>");
-    ASSERT_TRUE(terminal.wait_for(shown));
-    terminal.type(keys + "<Enter>qy");
-    EXPECT_EQ(terminal.exit_status(), 0);
-    EXPECT_TRUE(terminal.terminal_restored());
+    EXPECT_EQ(run_in_terminal(launch, {{"Quit", "<AltV>"}, {shown, keys + "<Enter>qy"}}), 0);
   };
   change_delay("150", "345");
   const auto written = fs::last_write_time("telvinor");

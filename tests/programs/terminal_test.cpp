@@ -168,16 +168,10 @@ TEST_F(RealTerminal, ShowsTheScreenAndHearsKeysAndSignalsDuringLongWork) {
 }
 
 TEST_F(RealTerminal, IsHandedToAChildAndTakenBack) {
-  scratch.write("CHILD",
-                "#!/bin/sh\nprintf 'Name? '; read name; echo \"Hello $name\"; read more\n");
-  std::filesystem::permissions("CHILD", std::filesystem::perms::owner_all);
+  scratch.write_script("CHILD", "printf 'Name? '; read name; echo \"Hello $name\"; read more");
   Tmux terminal({.command = {TERMINAL_PROBE, "child"}});
-  ASSERT_TRUE(terminal.wait_for("ready"));
-  terminal.type("g");
-  ASSERT_TRUE(terminal.wait_for("Name?"));
-  terminal.type("Anx<Backspace>n<Enter>");
-  ASSERT_TRUE(terminal.wait_for("Hello Ann"));
-  terminal.type("<CtrlC>");
+  ASSERT_TRUE(terminal.play(
+      {{"ready", "g"}, {"Name?", "Anx<Backspace>n<Enter>"}, {"Hello Ann", "<CtrlC>"}}));
   ASSERT_TRUE(terminal.wait_for("child gave 130"));
   EXPECT_EQ(terminal.screen().picture({1, 1, 80, 3}), Picture({"ready", "child gave 130", ""}));
   terminal.type("<CtrlC><Enter>");
@@ -186,12 +180,9 @@ TEST_F(RealTerminal, IsHandedToAChildAndTakenBack) {
 }
 
 TEST_F(RealTerminal, RecordedKeysPlayBackEvenWithoutOne) {
-  Tmux terminal({.command = {TERMINAL_PROBE, "macros"}});
-  ASSERT_TRUE(terminal.wait_for("ready"));
-  terminal.type("<ShiftF5>");
-  ASSERT_TRUE(terminal.wait_for("Filename : KSTROKE1.DAT"));
-  terminal.type("<Enter>Aé<F1><AltX><ShiftF6>b.");
-  ASSERT_EQ(terminal.exit_status(), 0);
+  const Dialogue recording{{"ready", "<ShiftF5>"},
+                           {"Filename : KSTROKE1.DAT", "<Enter>Aé<F1><AltX><ShiftF6>b."}};
+  ASSERT_EQ(run_in_terminal({.command = {TERMINAL_PROBE, "macros"}}, recording), 0);
 
   scratch.write("KSTROKE1.DAT", scratch.read("KSTROKE1.DAT") + "0 0 0 46\r\n");
   EXPECT_EQ(run_without_terminal("macros -skstroke1.dat"), 0) << scratch.read("errors");

@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 TEST(XferoExport, ARecordingPlaysBackWithoutATerminal) {
   using contacts::kContact;
   const Scratch scratch;
-  for (const char* file : {"xfero", "XFERO.DMU", "starter/VQ.DD1", "starter/VQ.DD2"}) {
-    fs::copy(fs::path(TELVINOR_BIN) / file, scratch.home());
-  }
+  scratch.deliver({"xfero", "XFERO.DMU", "starter/VQ.DD1", "starter/VQ.DD2"});
   {
     DataSetBuilder data;
     data.contact({{kContact.address1, "3 High St"}, {kContact.company, "Zeta"}});
@@ -26,21 +24,17 @@ TEST(XferoExport, ARecordingPlaysBackWithoutATerminal) {
   }
   const std::string expected = "\"2 Mid St\"\r\n\"3 High St\"\r\n";
 
-  Tmux terminal({.command = {scratch.home() / "xfero", "VQ"}});
-  for (const auto& [awaited, keys] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"VQ1.DAT", "<ShiftF5>"},
-           {"KSTROKE1.DAT", "<Enter>E"},
-           {"Alternative Output", "<F10><F5><Enter><F10><PgDn><Enter>CT<Enter>st<F10>"},
-           {"Output Control", "V"},
-           {"3 High St", "<Esc>B<End>OUT.CSV<F10><Esc>"},
-           {"Fields for File", "<Esc>"},
-           {"Drive/Path", "<AltX>"},
-           {"Quit Program", "<Enter>"},
-       }) {
-    ASSERT_TRUE(terminal.wait_for(awaited));
-    terminal.type(keys);
-  }
-  ASSERT_EQ(terminal.exit_status(), 0);
+  const Dialogue recording{
+      {"VQ1.DAT", "<ShiftF5>"},
+      {"KSTROKE1.DAT", "<Enter>E"},
+      {"Alternative Output", "<F10><F5><Enter><F10><PgDn><Enter>CT<Enter>st<F10>"},
+      {"Output Control", "V"},
+      {"3 High St", "<Esc>B<End>OUT.CSV<F10><Esc>"},
+      {"Fields for File", "<Esc>"},
+      {"Drive/Path", "<AltX>"},
+      {"Quit Program", "<Enter>"},
+  };
+  ASSERT_EQ(run_in_terminal({.command = {scratch.home() / "xfero", "VQ"}}, recording), 0);
   EXPECT_EQ(scratch.read("OUT.CSV"), expected);
 
   fs::remove(scratch.home() / "OUT.CSV");

@@ -1,22 +1,19 @@
 #include "tests/rebuild/fixture.h"
 
-#include "platform/environment.h"
-#include "platform/state.h"
 #include "rebuild/program.h"
 #include "runtime/database/database.h"
 #include "runtime/memo/chain.h"
 #include "runtime/text/bytes.h"
 #include "runtime/text/strings.h"
 #include "tests/support/data_set_checker.h"
+#include "tests/support/fresh_run.h"
 
 namespace test {
 
 using namespace contacts;
 
 platform::ProgramEnd KvfixTest::run(const std::string& argument) {
-  platform::forget_program_state();
-  platform::set_command_line({"kvfix", argument});
-  return platform::run_to_end(rebuild::run_program);
+  return run_afresh(rebuild::run_program, "kvfix", {argument});
 }
 
 void KvfixTest::fix(char purge) {

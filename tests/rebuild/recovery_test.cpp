@@ -4,12 +4,11 @@
 #include <tuple>
 
 #include "contacts/commands/program.h"
-#include "platform/environment.h"
 #include "platform/file.h"
-#include "platform/state.h"
 #include "tests/rebuild/fixture.h"
 #include "tests/support/data_set_checker.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/fresh_run.h"
 #include "transfer/menu/program.h"
 
 namespace test {
@@ -76,9 +75,7 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
     DataSetBuilder().category("Family");
     scratch.write("IN.CSV", "Main Street\nMain Street\nMain Street\n");
     scratch.set_variable("KVPATH", TELVINOR_BIN);
-    for (const char* name : {"starter/VQ.DD1", "starter/VQ.DD2", "XFERO.DMU", "KVERROR.FIL"}) {
-      std::filesystem::copy(std::filesystem::path(TELVINOR_BIN) / name, scratch.home());
-    }
+    scratch.deliver({"starter/VQ.DD1", "starter/VQ.DD2", "XFERO.DMU", "KVERROR.FIL"});
     before = entries();
     old_files = files();
 
@@ -94,10 +91,11 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
 
   platform::ProgramEnd play(const Change& played) {
     type(played.keys + kQuit);
-    platform::forget_program_state();
-    platform::set_command_line({scratch.home() / "program", played.argument});
-    if (!std::get<bool>(GetParam())) platform::set_file_buffer_size(0);
-    return platform::run_to_end(played.program);
+    const auto program = [&] {
+      if (!std::get<bool>(GetParam())) platform::set_file_buffer_size(0);
+      played.program();
+    };
+    return run_afresh(program, scratch.home() / "program", {played.argument});
   }
 
   void run_through(const Change& played) {

@@ -55,6 +55,19 @@ std::string Scratch::read(const fs::path& name) const {
 
 bool Scratch::exists(const fs::path& name) const { return fs::exists(home_ / name); }
 
+void Scratch::write_script(const fs::path& name, const std::string& commands) const {
+  write(name, "#!/bin/sh\n" + commands + "\n");
+  fs::permissions(home_ / name, fs::perms::owner_all);
+}
+
+void Scratch::deliver(std::initializer_list<std::string_view> names,
+                      const fs::path& directory) const {
+  fs::create_directories(home_ / directory);
+  for (const fs::path name : names) {
+    fs::copy(TELVINOR_BIN / name, home_ / directory, fs::copy_options::overwrite_existing);
+  }
+}
+
 void Scratch::set_variable(const std::string& name, const std::optional<std::string>& value) {
   const char* former = std::getenv(name.c_str());
   former_variables_.try_emplace(name, former ? std::optional<std::string>(former) : std::nullopt);

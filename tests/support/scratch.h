@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ class Scratch {
   void write(const std::filesystem::path& name, std::string_view content) const;
   std::string read(const std::filesystem::path& name) const;
   bool exists(const std::filesystem::path& name) const;
+
+  /// Writes a shell script that can be run.
+  void write_script(const std::filesystem::path& name, const std::string& commands) const;
+
+  /// Copies programs and files that the build has made, named as in its bin/, into a directory.
+  void deliver(std::initializer_list<std::string_view> names,
+               const std::filesystem::path& directory = "") const;
 
   /// Sets an environment variable, or removes it, until the test ends.
   void set_variable(const std::string& name, const std::optional<std::string>& value);

@@ -4,15 +4,12 @@
 #include <stdexcept>
 
 #include "platform/code_page.h"
+#include "runtime/text/strings.h"
 
 namespace test {
 namespace {
 
 using platform::kScreenColumns;
-
-std::string without_trailing_blanks(std::string_view text) {
-  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
-}
 
 int count_letters(std::string_view utf8) {
   int count = 0;
@@ -26,7 +23,7 @@ Picture::Picture(std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) add_line(line);
 }
 
-void Picture::add_line(std::string_view line) { lines_.push_back(without_trailing_blanks(line)); }
+void Picture::add_line(std::string_view line) { lines_.push_back(runtime::trim_right(line)); }
 
 std::ostream& operator<<(std::ostream& out, const Picture& picture) {
   for (const std::string& line : picture.lines_) out << "\n  \"" << line << '"';
@@ -50,7 +47,7 @@ std::string Screenshot::text(int column, int row, int width) const {
 }
 
 std::string Screenshot::line(int row) const {
-  return without_trailing_blanks(text(1, row, kScreenColumns));
+  return runtime::trim_right(text(1, row, kScreenColumns));
 }
 
 Picture Screenshot::picture(const ScreenArea& area) const {

@@ -212,6 +212,14 @@ void Tmux::resize(int columns, int rows) {
   return ::testing::AssertionFailure() << "The terminal stays like this:" << screen();
 }
 
+::testing::AssertionResult Tmux::play(const Dialogue& dialogue) {
+  for (const Turn& turn : dialogue) {
+    if (auto shown = wait_for(turn.awaited); !shown) return shown;
+    type(turn.keys);
+  }
+  return ::testing::AssertionSuccess();
+}
+
 Screenshot Tmux::screen() {
   Screenshot shown{parse_pane(run({"capture-pane", "-p", "-e", "-N"}))};
   bool visible = false;
@@ -269,6 +277,17 @@ std::string Tmux::note(const std::string& name) const {
   std::string line;
   std::getline(std::ifstream(directory_ / name), line);
   return line;
+}
+
+int run_in_terminal(const Launch& launch, const Dialogue& dialogue) {
+  Tmux terminal(launch);
+  if (const auto played = terminal.play(dialogue); !played) {
+    ADD_FAILURE() << played.message();
+    return -1;
+  }
+  const int status = terminal.exit_status();
+  EXPECT_TRUE(terminal.terminal_restored()) << terminal.screen();
+  return status;
 }
 
 }  // namespace test

@@ -22,6 +22,14 @@ struct Launch {
   int rows = 25;
 };
 
+/// One turn of a dialogue: once the screen shows the text, the keys are typed.
+struct Turn {
+  std::string awaited;
+  std::string keys;
+};
+
+using Dialogue = std::vector<Turn>;
+
 /// A real program in a real terminal: one tmux server on a private socket, gone with this object.
 ///
 ///     Scratch scratch;
@@ -50,6 +58,9 @@ class Tmux {
   ::testing::AssertionResult wait_until_gone(std::string_view text);
   ::testing::AssertionResult wait_until(const std::function<bool(const Screenshot&)>& holds);
 
+  /// Takes the turns in order, and fails at the first whose text does not come.
+  ::testing::AssertionResult play(const Dialogue& dialogue);
+
   /// The first 80 columns, with the terminal's colours turned back into attributes.
   Screenshot screen();
 
@@ -72,5 +83,9 @@ class Tmux {
 
   std::filesystem::path directory_;  ///< holds the socket and what the launcher notes
 };
+
+/// Plays a whole run of a program, which must leave the terminal as it was. Gives its exit status,
+/// or -1 when the dialogue goes astray.
+int run_in_terminal(const Launch& launch, const Dialogue& dialogue);
 
 }  // namespace test

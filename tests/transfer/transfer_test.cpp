@@ -1,7 +1,5 @@
 #include "tests/transfer/transfer_test.h"
 
-#include <filesystem>
-
 #include "platform/file.h"
 #include "runtime/database/database.h"
 #include "runtime/fields/picture.h"
@@ -38,6 +36,12 @@ void open_selected(const HandOver& hand_over, DataFile& file) {
 
 }  // namespace
 
+void write_field(std::span<char> record, const FieldDefinition& field, runtime::StringForm form,
+                 std::string_view text) {
+  const std::span<char> room = open_field(record, field, form);
+  runtime::fit_to_width(text, static_cast<int>(room.size())).copy(room.data(), room.size());
+}
+
 TransferTest::TransferTest() {
   utility_runtime::start_utility_library();
   build_all_windows({shared_windows(), import_windows(), export_windows()});
@@ -65,11 +69,7 @@ HandOver TransferTest::define(std::vector<FieldDefinition> fields, StringForm fo
 }
 
 HandOver TransferTest::define_contacts(int file_number) {
-  for (const char* name : {"VQ.DD1", "VQ.DD2"}) {
-    std::filesystem::copy_file(std::filesystem::path(TELVINOR_BIN) / "starter" / name,
-                               scratch.home() / name,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  scratch.deliver({"starter/VQ.DD1", "starter/VQ.DD2"});
   return select("VQ", file_number);
 }
 

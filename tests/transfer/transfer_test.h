@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace test {
 
 /// One data record: a text for each field that is not a memo.
 using Row = std::vector<std::string>;
+
+/// Stores the text at the field's full width: filled up with blanks, or cut.
+void write_field(std::span<char> record, const transfer::FieldDefinition& field,
+                 runtime::StringForm form, std::string_view text);
 
 /// XFERO as its menu leaves it for an import or an export: the library runs, the fixed windows are
 /// built, and the data directory is the home, C:\.

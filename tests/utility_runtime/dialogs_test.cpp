@@ -6,8 +6,6 @@
 #include "runtime/dialogs/input_box.h"
 #include "runtime/dialogs/setup_file.h"
 #include "runtime/fields/settings.h"
-#include "runtime/input/cursor.h"
-#include "runtime/windows/window_text.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scripted_console.h"
 #include "tests/support/tmux.h"
@@ -80,11 +78,9 @@ TEST_F(UtilityDialogs, AProgramThatCannotRunIsReported) {
 
 TEST(RunProgram, LendsTheTerminalToAChild) {
   const test::Scratch scratch;
-  scratch.write("child.exe",
-                "#!/bin/sh\necho \"Child got $#: $1 $2\"\nread line\necho $line >said\n");
-  std::filesystem::permissions(scratch.home() / "child.exe", std::filesystem::perms::owner_all);
+  scratch.write_script("child.exe", "echo \"Child got $#: $1 $2\"\nread line\necho $line >said");
 
-  test::Tmux terminal({.command = {RUN_PROGRAM_PROBE}});
+  test::Tmux terminal({.command = {TERMINAL_PROBE, "utility"}});
   ASSERT_TRUE(terminal.wait_for("Before"));
   terminal.type("<Enter>");
   ASSERT_TRUE(terminal.wait_for("Child got 2: -LCD $HOME;x"));

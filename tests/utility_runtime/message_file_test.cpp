@@ -37,8 +37,10 @@ TEST_F(MessageFile, AMissingMessageOrFileIsNamed) {
             "ERROR   7 WARNING -- No Message, [as unable to load KVERROR.FIL]");
   platform::forget_program_state();
   deliver({"One"});
-  EXPECT_EQ(error_message_text(2), "ERROR   2 corresponding error message not found in KVERROR.FIL");
-  EXPECT_EQ(error_message_text(0), "ERROR   0 corresponding error message not found in KVERROR.FIL");
+  EXPECT_EQ(error_message_text(2),
+            "ERROR   2 corresponding error message not found in KVERROR.FIL");
+  EXPECT_EQ(error_message_text(0),
+            "ERROR   0 corresponding error message not found in KVERROR.FIL");
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ const FieldDefinition* find_slot_by_name(std::string_view name, const FieldList&
 std::optional<std::string_view> name_in_braces(std::string_view constant);
 
 /// Whether the record meets the criteria, whose lines in use must have passed their checks.
-bool evaluate_criteria(const CriteriaLines& criteria, const FieldList& fields, const RecordView& record);
+bool evaluate_criteria(const CriteriaLines& criteria, const FieldList& fields,
+                       const RecordView& record);
 
 }  // namespace transfer

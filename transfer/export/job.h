@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "runtime/database/descriptors.h"
 #include "transfer/export/criteria.h"
@@ -20,7 +19,8 @@ struct ExportIndex {
 
 /// What is to be exported. It cannot be copied, as its criteria point to its fields.
 struct ExportJob {
-  ExportJob(HandOver selected, FieldList all) : source(std::move(selected)), fields(std::move(all)) {}
+  ExportJob(HandOver selected, FieldList all)
+      : source(std::move(selected)), fields(std::move(all)) {}
   ExportJob(const ExportJob&) = delete;
   ExportJob& operator=(const ExportJob&) = delete;
 

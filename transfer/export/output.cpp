@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/directory.h"
-#include "runtime/database/database.h"
+#include "platform/override.h"
 #include "runtime/dialogs/message_box.h"
+#include "runtime/dialogs/screen_saver.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/system/files.h"
@@ -96,7 +97,7 @@ void run_export_output(const ExportJob& job) {
     RecordWalk walk;
     if (!open_export_files(job, walk)) continue;
 
-    const SaverPause pause;
+    const platform::Override no_saver(screen_saver().delay, 0);
     if (destination.format == "V") {
       if (browse_on_screen(job, walk) == BrowseEnd::Aborted) return;
     } else if (destination.format == "P") {

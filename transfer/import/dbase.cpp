@@ -1,6 +1,7 @@
 #include "transfer/import/dbase.h"
 
 #include "runtime/text/bytes.h"
+#include "runtime/text/lines.h"
 
 namespace transfer {
 namespace {
@@ -38,7 +39,7 @@ bool read_descriptors(std::string_view descriptors, DbaseHeader& header) {
 }
 
 bool is_end_of_records(std::string_view ahead) {
-  return ahead.empty() || ahead.front() == kEndOfFileMark;
+  return ahead.empty() || ahead.front() == runtime::kEndOfFileMark;
 }
 
 SourceFault parse_header(Source& source, DbaseHeader& header) {

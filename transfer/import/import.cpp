@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/file.h"
+#include "platform/override.h"
 #include "platform/program.h"
+#include "runtime/dialogs/screen_saver.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/files.h"
 #include "runtime/text/strings.h"
@@ -82,7 +84,7 @@ bool import_file(const HandOver& hand_over, const SourceChoice& choice) {
     return *count;
   }};
 
-  const SaverPause no_saver;
+  const platform::Override no_saver(screen_saver().delay, 0);
   return import_records(hand_over, static_cast<SourceFormat>(choice.format.front()), source);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/text/lines.h"
+
 namespace transfer {
 namespace {
 
@@ -56,7 +58,7 @@ std::optional<std::string_view> read_line(Source& source) {
     std::string_view line = up_to_line_end(ahead);
     source.next += std::min(line.size() + 1, ahead.size());
 
-    const std::size_t before_marks = line.find_last_not_of(kEndOfFileMark) + 1;
+    const std::size_t before_marks = line.find_last_not_of(runtime::kEndOfFileMark) + 1;
     const bool closes_file = line.size() == ahead.size() && ahead.size() < kLookAhead;
     if (closes_file || before_marks == 0) line = line.substr(0, before_marks);
 

@@ -14,9 +14,6 @@ namespace transfer {
 
 inline constexpr std::size_t kLongestForeignRecord = 4096;
 
-/// Ctrl-Z, which DOS programs leave behind the last line or record.
-inline constexpr char kEndOfFileMark = '\x1A';
-
 /// Why a source cannot be read any further.
 enum class SourceFault { None, RecordTooLong, RecordCutShort, BadHeader };
 

@@ -23,9 +23,8 @@ constexpr Colours kAsDrawn{.key_line_keys = on(White, Black),
                            .key_line_text = on(Black, LightGrey)};
 
 void share_background(Attribute source, std::initializer_list<Attribute*> followers) {
-  constexpr Attribute kBackground = 0xF0;
   for (Attribute* follower : followers) {
-    *follower = (*follower & ~kBackground) | (source & kBackground);
+    *follower = platform::on_background_of(*follower, source);
   }
 }
 

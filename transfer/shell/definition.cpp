@@ -93,7 +93,9 @@ std::optional<Definition> parse_definition(std::string_view bytes) {
     if (!file) return std::nullopt;
     definition.files.push_back(std::move(*file));
   }
-  if (bytes[kSummarySize - 1] == kZeroTerminatedMark) definition.form = StringForm::ZeroTerminated;
+  if (bytes[kSummarySize - 1] == form_mark(StringForm::ZeroTerminated)) {
+    definition.form = StringForm::ZeroTerminated;
+  }
   return definition;
 }
 

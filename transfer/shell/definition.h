@@ -22,14 +22,12 @@ inline constexpr std::size_t kWidestField = 255;
 inline constexpr std::string_view kSummaryExtension = ".DD1";
 inline constexpr std::string_view kFieldsExtension = ".DD2";
 inline constexpr std::size_t kSummarySize = 1321;
-inline constexpr std::size_t kFieldRecordSize = 128;
 
 inline constexpr std::size_t kLongestFileName = 14;
 inline constexpr std::size_t kLongestFieldName = 20;
 inline constexpr std::size_t kLongestPicture = 80;
 
 inline constexpr char kUniqueKey = 'U';
-inline constexpr char kZeroTerminatedMark = 'C';
 
 struct KeyDefinition {
   int length = 0;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/file.h"
-#include "runtime/database/database.h"
+#include "runtime/database/descriptors.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/text/bytes.h"
 #include "runtime/text/strings.h"
@@ -20,11 +20,13 @@ std::string field_file_name(const HandOver& hand_over) {
 
 }  // namespace
 
-std::optional<std::vector<FieldDefinition>> read_all_fields(const HandOver& hand_over, int name_width) {
+std::optional<std::vector<FieldDefinition>> read_all_fields(const HandOver& hand_over,
+                                                            int name_width) {
   const std::string name = field_file_name(hand_over);
   const platform::Result<std::string> bytes = platform::read_file(hand_over.path + name);
-  if (runtime::is_missing(bytes.status())) {
-    runtime::show_error_box(runtime::pad_to_width(hand_over.definition_name, name_width) + ".DD2 Does not exist - Press any key to Continue");
+  if (is_missing(bytes.status())) {
+    runtime::show_error_box(runtime::pad_to_width(hand_over.definition_name, name_width) +
+                            ".DD2 Does not exist - Press any key to Continue");
     return std::nullopt;
   }
   std::optional<std::vector<FieldDefinition>> fields = bytes ? parse_fields(*bytes) : std::nullopt;

@@ -29,7 +29,8 @@ struct HandOver {
 
 /// All records of the definition's field file. Nothing, after an error box, when that is missing
 /// or unsound. For a missing one, the box pads the definition's name to `name_width`.
-std::optional<std::vector<FieldDefinition>> read_all_fields(const HandOver& hand_over, int name_width = 0);
+std::optional<std::vector<FieldDefinition>> read_all_fields(const HandOver& hand_over,
+                                                            int name_width = 0);
 
 /// The fields of the selected data file, in the same way.
 std::optional<FileFields> read_file_fields(const HandOver& hand_over);

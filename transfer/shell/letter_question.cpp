@@ -9,7 +9,10 @@ std::optional<char> ask_letter(const LetterQuestion& question) {
       .prompt = question.prompt,
       .picture = question.picture,
       .default_value = question.usual,
-      .validator = [&](std::string& value) { return question.answers.find(value) != std::string_view::npos; },
+      .validator =
+          [&](std::string& value) {
+            return question.answers.find(value) != std::string_view::npos;
+          },
       .help = [&] { show_help(question.help); },
   });
   if (answer.cancelled()) return std::nullopt;

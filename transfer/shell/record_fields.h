@@ -32,12 +32,4 @@ inline std::span<char> open_field(std::span<char> record, const FieldDefinition&
   return {stored, field.width};
 }
 
-/// Stores the text at the field's full width: filled up with blanks, or cut.
-inline void write_field(std::span<char> record, const FieldDefinition& field,
-                        runtime::StringForm form, std::string_view text) {
-  char* stored = open_field(record, field, form).data();
-  const std::size_t length = std::min(text.size(), field.width);
-  std::fill_n(std::copy_n(text.data(), length, stored), field.width - length, ' ');
-}
-
 }  // namespace transfer

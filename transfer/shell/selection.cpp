@@ -6,7 +6,7 @@
 #include "platform/file.h"
 #include "platform/paths.h"
 #include "platform/state.h"
-#include "runtime/database/database.h"
+#include "runtime/database/engine.h"
 #include "runtime/system/arguments.h"
 #include "runtime/system/files.h"
 #include "runtime/system/paths.h"

@@ -1,9 +1,7 @@
 #include "transfer/shell/shared_screens.h"
 
 #include <array>
-#include <utility>
 
-#include "runtime/dialogs/screen_saver.h"
 #include "runtime/text/strings.h"
 #include "transfer/shell/screen_text.h"
 #include "transfer/shell/selection.h"
@@ -119,9 +117,5 @@ std::optional<std::string> ask_data_file_name(
 void Progress::draw(std::int32_t number) const {
   write_text(std::to_string(number), kRecordNumberAt, screen_);
 }
-
-SaverPause::SaverPause() : delay_(std::exchange(screen_saver().delay, 0)) {}
-
-SaverPause::~SaverPause() { screen_saver().delay = delay_; }
 
 }  // namespace transfer

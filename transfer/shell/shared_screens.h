@@ -48,16 +48,4 @@ class Progress {
   ShownScreen screen_;
 };
 
-/// Keeps the screen saver from starting for as long as it lives.
-class SaverPause {
- public:
-  SaverPause();
-  ~SaverPause();
-  SaverPause(const SaverPause&) = delete;
-  SaverPause& operator=(const SaverPause&) = delete;
-
- private:
-  int delay_;
-};
-
 }  // namespace transfer

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "contacts/commands/menu_items.h"
-#include "runtime/menus/loader.h"
 #include "runtime/menus/selection.h"
 #include "runtime/system/paths.h"
 #include "tests/contacts/commands/telvinor_test.h"

@@ -4,9 +4,9 @@
 #include "contacts/records/current.h"
 #include "contacts/records/data_set.h"
 #include "platform/environment.h"
-#include "platform/state.h"
 #include "runtime/text/strings.h"
 #include "tests/support/data_set_checker.h"
+#include "tests/support/fresh_run.h"
 
 namespace test {
 
@@ -43,11 +43,8 @@ void TelvinorTest::run() {
 }
 
 platform::ProgramEnd TelvinorTest::run_to_end(std::vector<std::string> arguments) {
-  platform::forget_program_state();
   // A program file that does not exist: new settings must not be written into this test's own.
-  arguments.insert(arguments.begin(), scratch.home() / "telvinor");
-  platform::set_command_line(std::move(arguments));
-  return platform::run_to_end(run_telvinor);
+  return run_afresh(run_telvinor, scratch.home() / "telvinor", std::move(arguments));
 }
 
 std::vector<std::string> TelvinorTest::stored(const std::vector<Field>& fields) const {

@@ -1,7 +1,6 @@
 #include "contacts/screens/edit_loop.h"
 
 #include "contacts/screens/field_rules.h"
-#include "runtime/fields/editor.h"
 #include "runtime/memo/chain.h"
 #include "tests/contacts/screens/screens_test.h"
 

@@ -61,7 +61,11 @@ TEST_F(FieldHelpersTest, BirthdaysFollowTheCountrysOrder) {
        {"1", "13", "123", "0431", "0230", "0100", "02291900", "1231199"},
        "123165",
        "12311965"},
-      {DateOrder::DayMonthYear, {"31", "2902", "3112"}, {"32", "1231", "3104"}, "311265", "31121965"},
+      {DateOrder::DayMonthYear,
+       {"31", "2902", "3112"},
+       {"32", "1231", "3104"},
+       "311265",
+       "31121965"},
       {DateOrder::YearMonthDay, {"1231", "20000229"}, {"3112"}, "651231", "19651231"},
   };
   for (const Case& each : cases) {
@@ -79,8 +83,11 @@ TEST_F(FieldHelpersTest, BirthdaysFollowTheCountrysOrder) {
 }
 
 TEST_F(FieldHelpersTest, TimeIsOnATwelveHourClock) {
-  for (const auto& [hour, expected] : {std::pair{0, "12:47am"}, {11, "11:47am"}, {12, "12:47pm"},
-                                       {13, " 1:47pm"}, {23, "11:47pm"}}) {
+  for (const auto& [hour, expected] : {std::pair{0, "12:47am"},
+                                       {11, "11:47am"},
+                                       {12, "12:47pm"},
+                                       {13, " 1:47pm"},
+                                       {23, "11:47pm"}}) {
     set_clock({1995, 3, 15, hour, 47, 0});
     EXPECT_EQ(current_hour_text() + ":" + current_minute_tens() + current_minute_units() +
                   current_am_pm(),

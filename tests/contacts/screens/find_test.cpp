@@ -2,7 +2,6 @@
 
 #include "contacts/screens/lookup.h"
 #include "runtime/fields/editor.h"
-#include "runtime/text/strings.h"
 #include "tests/contacts/screens/screens_test.h"
 
 namespace contacts {

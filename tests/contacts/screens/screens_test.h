@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "contacts/records/browse.h"
 #include "contacts/records/changes.h"
 #include "contacts/records/data_set.h"
@@ -45,7 +43,7 @@ class ScreensTest : public test::ConsoleTest {
 
  private:
   void load(runtime::WindowSet& set, const std::string& name) {
-    std::filesystem::copy(std::filesystem::path(TELVINOR_BIN) / name, scratch.home());
+    scratch.deliver({name});
     set.name = name;
     ASSERT_EQ(runtime::load_screen_set(set), runtime::ScreenLoad::Loaded);
   }

@@ -53,8 +53,8 @@ Input input_of(const std::uint8_t* data, std::size_t size) {
 }
 
 void show_wait(const Trial& trial) {
-  std::cout << test::screen() << "Key: "
-            << (trial.keys.empty() ? "none" : test::key_name(key_of(trial.keys.front())))
+  std::cout << test::screen()
+            << "Key: " << (trial.keys.empty() ? "none" : test::key_name(key_of(trial.keys.front())))
             << std::endl;
 }
 

@@ -42,7 +42,8 @@ void overwrite_number(std::string& bytes, Random& random) {
   const std::array numbers{static_cast<int>(random() % 8), static_cast<int>(random() % 90),
                            bytes[place] + static_cast<int>(random() % 5) - 2,
                            kLimits[random() % kLimits.size()]};
-  const std::string number = runtime::ByteWriter().i32(numbers[random() % numbers.size()]).written();
+  const std::string number =
+      runtime::ByteWriter().i32(numbers[random() % numbers.size()]).written();
   const std::size_t width = std::size_t{1} << random() % 3;
   number.copy(&bytes[place], std::min(width, bytes.size() - place));
 }

@@ -4,7 +4,6 @@
 
 #include "runtime/dialogs/choice_text.h"
 #include "runtime/fields/editor.h"
-#include "runtime/input/cursor.h"
 #include "runtime/windows/window.h"
 #include "tests/runtime/dialogs/dialog_test.h"
 

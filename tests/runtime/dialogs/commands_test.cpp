@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/code_page.h"
 #include "runtime/dialogs/command_macros.h"
 #include "runtime/dialogs/dos_command.h"
 #include "runtime/input/keyboard.h"
-#include "runtime/windows/window_manager.h"
 #include "tests/runtime/dialogs/dialog_test.h"
 
 namespace {

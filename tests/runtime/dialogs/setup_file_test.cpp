@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fields/settings.h"
-#include "runtime/windows/window_manager.h"
+#include "runtime/windows/display.h"
+#include "runtime/windows/window.h"
 #include "tests/runtime/dialogs/dialog_test.h"
 
 namespace {

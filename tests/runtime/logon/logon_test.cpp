@@ -39,13 +39,12 @@ class LogonTest : public test::ConsoleTest {
   void SetUp() override {
     scratch.write("bin/demo", "code\x94KVPSWD_\0--------\0more code"s);
     platform::set_command_line({scratch.home() / "bin" / "demo"});
-    scratch.write("bin/DEMO.PWD", terminated_record("STATUS", "never", 1) +
-                                      terminated_record("GONE", "away", 5, -1) +
-                                      terminated_record("ANN", "Secret", 3) +
-                                      counted_record("BOB", "12345678", 7) +
-                                      terminated_record("GUEST", "guest", 0) +
-                                      terminated_record("VIGIL", "lesser", 2) +
-                                      terminated_record("CUT", "short", 4).substr(0, 23));
+    scratch.write(
+        "bin/DEMO.PWD",
+        terminated_record("STATUS", "never", 1) + terminated_record("GONE", "away", 5, -1) +
+            terminated_record("ANN", "Secret", 3) + counted_record("BOB", "12345678", 7) +
+            terminated_record("GUEST", "guest", 0) + terminated_record("VIGIL", "lesser", 2) +
+            terminated_record("CUT", "short", 4).substr(0, 23));
     init_security();
   }
 
@@ -70,7 +69,7 @@ TEST(ScrambleTest, KeepsItsStoredFormAndIsUndoneWithEveryKey) {
 
 TEST_F(LogonTest, OnlyALiveRecordWithItsOwnPasswordLogsOn) {
   const std::tuple<const char*, const char*, int> cases[] = {
-      {"ANN", "sECRET", 3},   {"BOB", "12345678", 7}, {"GUEST", "guest", 0},
+      {"ANN", "sECRET", 3},   {"BOB", "12345678", 7},  {"GUEST", "guest", 0},
       {"VIGIL", "lesser", 2}, {"ANN", "12345678", -1}, {"ANN", "", -1},
       {"GONE", "away", -1},   {"STATUS", "never", -1}, {"CUT", "short", -1},
   };

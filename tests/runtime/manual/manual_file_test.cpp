@@ -42,8 +42,8 @@ TEST(ManualFile, DamageIsRefused) {
   for (std::size_t size = 0; size < bytes.size(); ++size) {
     EXPECT_EQ(parse_manual(bytes.substr(0, size)).has_value(), size == kIndex) << size;
   }
-  const std::pair<std::size_t, int> faults[] = {
-      {0, -1}, {4, 60}, {8, 1000}, {12, 1}, {12, -1}, {kTables, 29}, {kTables + 4, 27}};
+  const std::pair<std::size_t, int> faults[] = {{0, -1},  {4, 60},       {8, 1000},        {12, 1},
+                                                {12, -1}, {kTables, 29}, {kTables + 4, 27}};
   for (const auto& [offset, value] : faults) {
     std::string damaged = bytes;
     store_i32(damaged, offset, value);

@@ -24,8 +24,11 @@ constexpr Attribute kRed = on(LightRed, Blue);
 /// Five pages in three chapters. The first page is 23 lines long, and the index takes two screens.
 Manual sample_manual() {
   Manual manual{.title = " Guide ",
-                .pages = {{.cross_references = "ADD|| PRINT "}, {{"two"}}, {{"three"}},
-                          {{attribute_escape(kRed) + "\xFF\1\3\xC4 four"}}, {{"five"}}},
+                .pages = {{.cross_references = "ADD|| PRINT "},
+                          {{"two"}},
+                          {{"three"}},
+                          {{attribute_escape(kRed) + "\xFF\1\3\xC4 four"}},
+                          {{"five"}}},
                 .chapter_starts = {1, 3, 5, 6},
                 .overview = {{"1", "Start", "1"}, {"1.1", "Next", "2"}, {"2", "Middle", "3"}},
                 .index = {"ADD,2,4", "ADD MORE,3", "BOGUS,99"}};
@@ -67,15 +70,14 @@ TEST_F(ManualViewer, OpensFromAHelpWindowAndLeavesNothingBehind) {
   show_help_window(nullptr);
   EXPECT_EQ(top_window(), nullptr);
   EXPECT_TRUE(shot.find(" Guide ")->row == 1 && shot.find("line 2 ")->row == 2) << shot;
-  EXPECT_EQ(
-      shot.picture({1, 21, 80, 5}),
-      Picture({
-          "│line 21                                                                       │",
-          "├──────────────────────────────────────────────────────────────────────────────┤",
-          "│ Chapter   1, [3]         ↑ More Text On This Page ↓            Page   1, [5] │",
-          "│ F1→Help, ↑/↓, PgUp/PgDn, Home/End, Ctrl Home/Ctrl End, P(n), C(n), or Ctrl P │",
-          "└──────────────────────────────────────────────────────────────────────────────┘",
-      }));
+  EXPECT_EQ(shot.picture({1, 21, 80, 5}),
+            Picture({
+                "│line 21                                                                       │",
+                "├──────────────────────────────────────────────────────────────────────────────┤",
+                "│ Chapter   1, [3]         ↑ More Text On This Page ↓            Page   1, [5] │",
+                "│ F1→Help, ↑/↓, PgUp/PgDn, Home/End, Ctrl Home/Ctrl End, P(n), C(n), or Ctrl P │",
+                "└──────────────────────────────────────────────────────────────────────────────┘",
+            }));
 }
 
 TEST_F(ManualViewer, AnAttributeHoldsForTheLinesBelowItHoweverTheyAreReached) {

@@ -6,7 +6,7 @@
 #include "runtime/memo/chain.h"
 #include "runtime/memo/memo_editor.h"
 #include "runtime/text/bytes.h"
-#include "runtime/windows/window_text.h"
+#include "runtime/windows/window_manager.h"
 #include "tests/support/scripted_console.h"
 
 namespace runtime {

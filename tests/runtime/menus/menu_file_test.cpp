@@ -31,8 +31,8 @@ std::string menu(int number, bool second_level = true) {
 }
 
 /// The date and the lock keys lie outside their windows.
-const std::string kHeader = "\1\xB0\x17"s + "\3\1\0"s + "\25\1\0"s + "\30\2\1"s + "\3\25\0"s + "\1" +
-                            image(2, "Top") + "\0"s;
+const std::string kHeader = "\1\xB0\x17"s + "\3\1\0"s + "\25\1\0"s + "\30\2\1"s + "\3\25\0"s +
+                            "\1" + image(2, "Top") + "\0"s;
 const std::string kVersion = "\5VER02";
 
 std::vector<int> numbers_of(const std::string& bytes, MenuRange range) {

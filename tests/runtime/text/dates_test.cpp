@@ -40,7 +40,8 @@ TEST_F(Dates, Validity) {
   for (const char* date : {"02292000", "02291996", "123199", "123199  ", " 1 51994"}) {
     EXPECT_TRUE(is_valid_date(date)) << date;
   }
-  for (const char* date : {"02291900", "022995", "04311995", "01001995", "13011995", "        ", ""}) {
+  for (const char* date :
+       {"02291900", "022995", "04311995", "01001995", "13011995", "        ", ""}) {
     EXPECT_FALSE(is_valid_date(date)) << date;
   }
   EXPECT_TRUE(is_complete_date("01051994"));

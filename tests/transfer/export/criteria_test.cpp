@@ -7,6 +7,7 @@
 
 #include "runtime/text/strings.h"
 #include "tests/support/scripted_console.h"
+#include "tests/transfer/transfer_test.h"
 #include "transfer/export/criteria_checks.h"
 #include "transfer/export/report_layout.h"
 #include "utility_runtime/text.h"
@@ -35,8 +36,8 @@ class CriteriaTest : public test::ConsoleTest {
   /// Tests a record that holds `value` in the first line's field, and `other` in the next field.
   bool selects(const CriteriaLines& criteria, std::string_view value, std::string_view other = "") {
     std::string record(64, '\0');
-    write_field(record, criteria[0].field[0], StringForm::Counted, value);
-    write_field(record, criteria[0].field[1], StringForm::Counted, other);
+    test::write_field(record, criteria[0].field[0], StringForm::Counted, value);
+    test::write_field(record, criteria[0].field[1], StringForm::Counted, other);
     return evaluate_criteria(criteria, fields, {record, StringForm::Counted});
   }
 

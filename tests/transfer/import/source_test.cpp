@@ -118,8 +118,7 @@ TEST(Dbase, AHeaderThatCannotBeRightIsRefused) {
   constexpr std::size_t kRecordLength = 10;
   const auto patched = [](std::size_t offset, std::uint16_t value) {
     std::string bytes = dbase_file({{"A", 4}}, " aaaa bbbb");
-    runtime::store_u16(bytes, offset, value);
-    return bytes;
+    return bytes.replace(offset, sizeof value, runtime::ByteWriter().u16(value).written());
   };
   for (const std::string& bytes :
        {std::string(), std::string("Smith,John,Acme\r\n"), dbase_file({}, " "),

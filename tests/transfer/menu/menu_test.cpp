@@ -62,8 +62,7 @@ TEST_F(XferoMenu, WithoutItsMenuFileItFailsButKeepsTheColours) {
 }
 
 TEST_F(XferoMenu, SetUpProgramsRunWhenTheyAreThere) {
-  scratch.write("KVPRINST.EXE", "#!/bin/sh\necho \"$@\" >said\n");
-  std::filesystem::permissions(scratch.home() / "KVPRINST.EXE", std::filesystem::perms::owner_all);
+  scratch.write_script("KVPRINST.EXE", "echo \"$@\" >said");
   type("oa").expect_text("Loading Program.  Please Wait...").expect_text("DOS Error No. 2");
   type(" p").expect_no_text("Loading");
   run({"DATA/VQ", "-LCD"});

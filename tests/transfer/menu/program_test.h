@@ -1,13 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/environment.h"
 #include "platform/program.h"
-#include "platform/state.h"
 #include "tests/support/data_set_builder.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/scripted_console.h"
 #include "transfer/menu/program.h"
 
@@ -17,8 +16,8 @@ namespace test {
 class XferoTest : public ConsoleTest {
  protected:
   XferoTest() {
-    deliver("", {"XFERO.DMU", "KVERROR.FIL", "KVMANUAL.MAN"}, "BIN");
-    deliver("starter", {"VQ.DD1", "VQ.DD2"}, "DATA");
+    scratch.deliver({"XFERO.DMU", "KVERROR.FIL", "KVMANUAL.MAN"}, "BIN");
+    scratch.deliver({"starter/VQ.DD1", "starter/VQ.DD2"}, "DATA");
     DataSetBuilder("C:\\DATA\\");
   }
 
@@ -30,10 +29,7 @@ class XferoTest : public ConsoleTest {
   }
 
   platform::ProgramEnd run_to_its_end(std::vector<std::string> arguments = {"DATA/VQ"}) {
-    platform::forget_program_state();
-    arguments.insert(arguments.begin(), scratch.home() / "BIN" / "xfero");
-    platform::set_command_line(std::move(arguments));
-    return platform::run_to_end(transfer::run_xfero);
+    return run_afresh(transfer::run_xfero, scratch.home() / "BIN/xfero", std::move(arguments));
   }
 
   /// A step of the script: the status lines, as "path|definition|data file".
@@ -46,16 +42,6 @@ class XferoTest : public ConsoleTest {
       }
       EXPECT_EQ(lines, expected);
     });
-  }
-
- private:
-  void deliver(const std::string& from, std::initializer_list<const char*> names,
-               const std::string& to) {
-    std::filesystem::create_directory(scratch.home() / to);
-    for (const char* name : names) {
-      std::filesystem::copy_file(std::filesystem::path(TELVINOR_BIN) / from / name,
-                                 scratch.home() / to / name);
-    }
   }
 };
 

@@ -110,11 +110,11 @@ TEST(RecordFields, BothStringFormsFillTheirWidthAndNoMore) {
   const FieldDefinition field{.offset = 1, .width = 3};
   std::string record = "......";
 
-  write_field(record, field, StringForm::ZeroTerminated, "a");
+  test::write_field(record, field, StringForm::ZeroTerminated, "a");
   EXPECT_EQ(record, ".a  \0."s);
   EXPECT_EQ(read_field(record, field, StringForm::ZeroTerminated), "a  ");
 
-  write_field(record, field, StringForm::Counted, "wxyz");
+  test::write_field(record, field, StringForm::Counted, "wxyz");
   EXPECT_EQ(record, ".\3wxy.");
   record[1] = 2;
   EXPECT_EQ(read_field(record, field, StringForm::Counted), "wx");
