@@ -64,7 +64,8 @@ void Scratch::deliver(std::initializer_list<std::string_view> names,
                       const fs::path& directory) const {
   fs::create_directories(home_ / directory);
   for (const fs::path name : names) {
-    fs::copy(TELVINOR_BIN / name, home_ / directory, fs::copy_options::overwrite_existing);
+    fs::copy(TELVINOR_BIN / name, home_ / directory,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 }
 

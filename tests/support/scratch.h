@@ -45,6 +45,7 @@ class Scratch {
   void write_script(const std::filesystem::path& name, const std::string& commands) const;
 
   /// Copies programs and files that the build has made, named as in its bin/, into a directory.
+  /// A folder, such as "starter", stands for the files in it.
   void deliver(std::initializer_list<std::string_view> names,
                const std::filesystem::path& directory = "") const;
 
