@@ -229,8 +229,9 @@ std::optional<MouseAction> InputDecoder::follow_mouse(int report, int column, in
       {{.down = -1}, {.down = 1}, {.right = -1}, {.right = 1}}};
 
   if (report >= kExtraButton) return std::nullopt;
-  if ((report & kWheel) != 0)
+  if ((report & kWheel) != 0) {
     return is_release ? std::nullopt : std::optional(kWheelTurns[report & 3]);
+  }
   const MouseAction movement{.right = column - std::exchange(gesture_.column, column),
                              .down = row - std::exchange(gesture_.row, row)};
   if ((report & kMotion) != 0) {

@@ -166,8 +166,9 @@ Route parse(std::string_view path) {
     const bool has_drive = path.size() >= 2 && path[1] == ':' && drive_letter(path[0]) != 0;
     route.drive = has_drive ? drive_letter(path[0]) : drives().current;
     if (has_drive) path.remove_prefix(2);
-    if (!path.starts_with('\\') && !path.starts_with('/'))
+    if (!path.starts_with('\\') && !path.starts_with('/')) {
       route.names = drives()[route.drive].current;
+    }
   }
   for (const std::string_view piece : split(path, "\\/")) {
     const std::string_view name = without_outer_blanks(piece);

@@ -47,8 +47,9 @@ Result<pid_t> spawn(const Command& command, Streams streams) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, directory->c_str());
   if (streams.input >= 0) posix_spawn_file_actions_adddup2(&actions, streams.input, STDIN_FILENO);
-  if (streams.output >= 0)
+  if (streams.output >= 0) {
     posix_spawn_file_actions_adddup2(&actions, streams.output, STDOUT_FILENO);
+  }
   pid_t child = 0;
   const int error =
       posix_spawn(&child, program->c_str(), &actions, nullptr, arguments.data(), environ);

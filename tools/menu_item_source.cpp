@@ -32,8 +32,9 @@ void read_text(Statement& statement, MenuItem& item) {
     item.text += marked[at];
   }
   if (item.text.empty()) statement.fail("an item needs a text");
-  if (item.text.find(kEscape) != std::string::npos)
+  if (item.text.find(kEscape) != std::string::npos) {
     statement.fail("a no-break space is not allowed");
+  }
 }
 
 void read_action(Statement& statement, MenuItem& item) {

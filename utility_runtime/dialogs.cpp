@@ -16,8 +16,9 @@ void draw_block_samples(Window* palette) {
   for (int number = 0; number < kColourCount; ++number) {
     const auto colour = static_cast<platform::Colour>(number);
     const int column = kPaletteColumn + number;
-    if (colour != Black)
+    if (colour != Black) {
       write_window_text("█"_pc, on(colour, Black), column, kForegroundRow, palette);
+    }
     const bool blinks = colour > LightGrey;
     write_window_text(blinks ? "■"_pc : " ", on(White, colour), column, kBackgroundRow, palette);
   }

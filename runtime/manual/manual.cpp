@@ -41,7 +41,7 @@ Status load_manual() {
   show_status_message(nullptr, "");
 
   if (!bytes && manual_profile().read_fault_is_fatal) {
-    platform::fail_program("cannot read " + manual.path + ": " + bytes.status().reason());
+    platform::fail_program("Cannot read " + manual.path + ": " + bytes.status().reason());
   }
   if (!content) return fail_manual(bytes ? Status{DosError::ReadFault} : bytes.status());
   manual.content = std::move(*content);

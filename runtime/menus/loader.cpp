@@ -76,7 +76,7 @@ void load_menu_file(MenuSystem& system, MenuRange range) {
     system.file_name = path;
   } else if (bytes.status().code == platform::DosError::ReadFault &&
              menu_profile().read_fault_is_fatal) {
-    platform::fail_program("cannot read " + path + ": " + bytes.status().reason());
+    platform::fail_program("Cannot read " + path + ": " + bytes.status().reason());
   }
   load_menus(system, bytes ? *bytes : std::string_view(), range);
 }

@@ -52,11 +52,7 @@ Files files_made_by(const std::function<void()>& make) {
   const Scratch scratch;
   const ScriptedConsole console;
   make();
-  Files files;
-  for (const auto& entry : fs::directory_iterator(scratch.home())) {
-    files[entry.path().filename()] = scratch.read(entry.path());
-  }
-  return files;
+  return scratch.files();
 }
 
 Files delivered_files(std::initializer_list<const char*> names) {

@@ -36,7 +36,7 @@ TEST_F(Entries, AreCopiedIntoTheirDirectoriesUnlessDeclined) {
                  {"TOOL"}})
                 .status,
             0);
-  EXPECT_EQ(names_in("TN"), (Names{"$(X).TXT", "A.TXT", "DOC", "TOOL"}));
+  EXPECT_EQ(scratch.names("TN"), (Names{"$(X).TXT", "A.TXT", "DOC", "TOOL"}));
   EXPECT_EQ(scratch.read("TN/DOC/MORE/B.TXT"), "B.TXT");
   const auto may = [&](const char* name, fs::perms right) {
     return (fs::status(scratch.home() / name).permissions() & right) == right;
@@ -55,7 +55,7 @@ TEST_F(Entries, AFailedCopyFailsTheInstallationAndKeepsTheOldFile) {
   const test::FileFaults faults(test::Fault::DiskFull, 1);
   type("Y").expect_text("Cannot copy A.TXT: No space left").type("x");
   expect_failure(run({{"A.TXT"}, {"B.TXT"}}), "Cannot copy A.TXT");
-  EXPECT_EQ(names_in("TN"), Names{"A.TXT"});
+  EXPECT_EQ(scratch.names("TN"), Names{"A.TXT"});
   EXPECT_EQ(scratch.read("TN/A.TXT"), "old text");
 }
 
@@ -64,7 +64,7 @@ TEST_F(Entries, AnArchiveIsRunWithYesForAnAnswerAndErased) {
   expect_no_text("Overwrite?");
   finish();
   EXPECT_EQ(run({{"A.EXE", "SUB", "", Archive}}).status, 0);
-  EXPECT_EQ(names_in("TN/SUB"), Names{"said"});
+  EXPECT_EQ(scratch.names("TN/SUB"), Names{"said"});
   EXPECT_EQ(scratch.read("TN/SUB/said"), "Y\n");
   EXPECT_TRUE(was_shown(" Decompressing File A.EXE"));
 }
@@ -89,7 +89,7 @@ TEST_F(Entries, AFailingArchiveLeavesItsLastLineAndStopsTheRest) {
   accept_target_again();
   expect_text(kFatalLine).type("x");
   expect_failure(run(entries), "result 11");
-  EXPECT_EQ(names_in("TN"), Names{});
+  EXPECT_EQ(scratch.names("TN"), Names{});
 }
 
 TEST_F(Entries, ProgramsRunInTheEntrysDirectoryWithTheirParameters) {
@@ -107,7 +107,7 @@ TEST_F(Entries, ProgramsRunInTheEntrysDirectoryWithTheirParameters) {
             0);
   EXPECT_EQ(scratch.read("TN/log"), "disk/RUN.EXE|C:\\TN|-x|disk/JOB.BAT|a;b|$HOME|");
   EXPECT_EQ(scratch.read("TN/SUB/log"), "TN/SUB/COPY.EXE|");
-  EXPECT_EQ(names_in("TN"), (Names{"SUB", "log"}));
+  EXPECT_EQ(scratch.names("TN"), (Names{"SUB", "log"}));
 }
 
 TEST_F(Entries, AProgramThatFailsOrIsMissingFailsTheInstallation) {
@@ -129,7 +129,7 @@ TEST_F(Entries, AFileOnTheNextDisketteIsWaitedFor) {
   expect_text("Remove Disk 2 from").then([&] { take_off_disk("B.TXT"); }).type("x");
   expect_text("Place Disk 3 in").type("<Esc>").expect_no_text("Disk").type("x");
   expect_failure(run({{"A.TXT"}, {"B.TXT"}, {"C.TXT"}, {"install"}}), "A:\\C.TXT");
-  EXPECT_EQ(names_in("TN"), (Names{"A.TXT", "B.TXT"}));
+  EXPECT_EQ(scratch.names("TN"), (Names{"A.TXT", "B.TXT"}));
 }
 
 TEST_F(Entries, DriveAMayBeSetToAnotherDirectory) {
@@ -149,7 +149,7 @@ TEST_F(Entries, NoneAtAllIsAFailure) {
 
 TEST_F(InstallerTest, AnEndlessMacroIsFoundBeforeAnythingIsInstalled) {
   expect_failure(run({{"A.TXT", "", std::string("¿R01"_pc)}}), "expands to itself");
-  EXPECT_EQ(names_in("."), Names{"disk"});
+  EXPECT_EQ(scratch.names(), Names{"disk"});
 }
 
 }  // namespace

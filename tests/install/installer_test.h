@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace install {
 /// changes the record, it asks nothing about the machine.
 class InstallerTest : public test::ConsoleTest {
  protected:
-  using Names = std::set<std::string>;
+  using Names = test::Names;
 
   platform::ProgramEnd run(const std::vector<FileEntry>& entries) {
     std::copy(entries.begin(), entries.end(), record.entries.begin());
@@ -46,14 +45,6 @@ class InstallerTest : public test::ConsoleTest {
 
   void take_off_disk(const std::string& name) {
     std::filesystem::remove(scratch.home() / "disk" / name);
-  }
-
-  Names names_in(const std::string& directory) const {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch.home() / directory)) {
-      names.insert(entry.path().filename());
-    }
-    return names;
   }
 
   Configuration record{.title = "Demo 2",

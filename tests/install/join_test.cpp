@@ -61,7 +61,7 @@ TEST_F(Join, PiecesFromTwoDiskettesBecomeOneFileWithItsDate) {
   then([&] { scratch.write("disk/BIG.2", second); }).idle(3);
   finish();
   EXPECT_EQ(run({{"BIG.SI"}}).status, 0);
-  EXPECT_EQ(names_in("TN"), Names{"BIG.EXE"});
+  EXPECT_EQ(scratch.names("TN"), Names{"BIG.EXE"});
   EXPECT_EQ(scratch.read("TN/BIG.EXE"), first + second);
   EXPECT_EQ(platform::directory_entry("C:\\TN\\BIG.EXE")->modified, kTime);
 }
@@ -71,14 +71,14 @@ TEST_F(Join, EscKeepsThePiecesAndASecondRunUnpacksTheJoinedArchive) {
   scratch.write("disk/BIG.1", "#!/bin/sh\necho ");
   type("<Enter>").expect_text("BIG.2").type("<Esc>x");
   expect_failure(run(entries), "1003");
-  EXPECT_EQ(names_in("TN"), (Names{"BIG.1", "BIG.SI"}));
+  EXPECT_EQ(scratch.names("TN"), (Names{"BIG.1", "BIG.SI"}));
 
   take_off_disk("BIG.1");
   scratch.write("disk/BIG.2", ">unpacked\n");
   type("<Enter>Y");
   finish();
   EXPECT_EQ(run(entries).status, 0);
-  EXPECT_EQ(names_in("TN"), Names{"unpacked"});
+  EXPECT_EQ(scratch.names("TN"), Names{"unpacked"});
 }
 
 TEST_F(Join, ABadOrMissingControlFileFailsTheInstallation) {
@@ -90,7 +90,7 @@ TEST_F(Join, ABadOrMissingControlFileFailsTheInstallation) {
   scratch.write("disk/BIG.SI", "q" + kControl.substr(1));
   type("<Enter>Y").expect_text("│Invalid file format for \"split\" file│").type("xx");
   expect_failure(run({{"BIG.SI"}}), "1002");
-  EXPECT_EQ(names_in("TN"), Names{"BIG.SI"});
+  EXPECT_EQ(scratch.names("TN"), Names{"BIG.SI"});
 }
 
 TEST_F(Join, NothingIsErasedUntilTheJoinedFileIsComplete) {
@@ -103,7 +103,7 @@ TEST_F(Join, NothingIsErasedUntilTheJoinedFileIsComplete) {
   const test::FileFaults faults(test::Fault::DiskFull, 1);
   expect_text("Cannot write BIG.EXE").type("x");
   EXPECT_EQ(join_in_place(), JoinResult::NotWritten);
-  EXPECT_EQ(names_in("TN"), (Names{"BIG.1", "BIG.2", "BIG.SI"}));
+  EXPECT_EQ(scratch.names("TN"), (Names{"BIG.1", "BIG.2", "BIG.SI"}));
 }
 
 TEST_F(Join, TheJoinedFileMayHaveTheNameOfAPiece) {
@@ -111,7 +111,7 @@ TEST_F(Join, TheJoinedFileMayHaveTheNameOfAPiece) {
   scratch.write("TN/BIG.1", "one");
   scratch.write("TN/BIG.2", "two");
   EXPECT_EQ(join_in_place(), JoinResult::Joined);
-  EXPECT_EQ(names_in("TN"), Names{"BIG.1"});
+  EXPECT_EQ(scratch.names("TN"), Names{"BIG.1"});
   EXPECT_EQ(scratch.read("TN/BIG.1"), "onetwo");
 }
 

@@ -35,7 +35,7 @@ TEST_F(MachineSetup, EachFileIsExplainedAskedAboutAndSaved) {
   EXPECT_EQ(scratch.read("config.sys"), "FILES=99\r\n");
   EXPECT_EQ(scratch.read("CONFIG.OLD"), "FILES=20\r\n");
   EXPECT_EQ(scratch.read("AUTOEXEC.BAT"), "CLS");
-  EXPECT_EQ(names_in("."), (Names{"AUTOEXEC.BAT", "CONFIG.OLD", "TN", "config.sys", "disk"}));
+  EXPECT_EQ(scratch.names(), (Names{"AUTOEXEC.BAT", "CONFIG.OLD", "TN", "config.sys", "disk"}));
 }
 
 TEST_F(MachineSetup, AFileThatCannotBeCreatedLeavesTheOtherStepsToRunButIsNoSuccess) {

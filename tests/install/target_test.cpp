@@ -34,7 +34,7 @@ TEST_F(Target, EscOnTheFirstScreenAborts) {
   EXPECT_EQ(first.find("The footer")->column, 36);
   EXPECT_EQ(aborted.attribute_of("Installation Aborted by Operator - Press any Key"), 0x4F);
   EXPECT_FALSE(aborted.contains("From A:"));
-  EXPECT_EQ(names_in("."), Names{"disk"});
+  EXPECT_EQ(scratch.names(), Names{"disk"});
 }
 
 TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
@@ -52,7 +52,7 @@ TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
   enter("c:\\new\\eleven.chr\\");
   finish();
   EXPECT_EQ(run_one().status, 0);
-  EXPECT_EQ(names_in("."), (Names{"FILE", "NEW", "disk"}));
+  EXPECT_EQ(scratch.names(), (Names{"FILE", "NEW", "disk"}));
   EXPECT_EQ(scratch.read("NEW/ELEVEN.CHR/A.TXT"), "a");
   EXPECT_EQ(platform::full_path("."), "C:\\NEW\\ELEVEN.CHR");
 }
@@ -71,7 +71,7 @@ TEST_F(Target, TheRootAndAnExistingDirectoryAreAskedAbout) {
                "└────────────────────────────┘  │Yes│", "                                └───┘"}));
   EXPECT_EQ(root.attribute_of("No "), 0x0F);
   EXPECT_TRUE(scratch.exists("A.TXT"));
-  EXPECT_EQ(names_in("TN"), Names{"OLD"});
+  EXPECT_EQ(scratch.names("TN"), Names{"OLD"});
 
   record.target = "C:\\";
   type("<Enter>");
@@ -83,7 +83,7 @@ TEST_F(Target, ARelativePathCountsFromTheStartDirectory) {
   scratch.write("disk/B.TXT", "b");
   enter("APP").expect_text("Change To Application Directory?").type("N<Space>");
   EXPECT_EQ(run({{"A.TXT", "SUB"}, {"B.TXT"}}).status, 0);
-  EXPECT_EQ(names_in("APP"), (Names{"B.TXT", "SUB"}));
+  EXPECT_EQ(scratch.names("APP"), (Names{"B.TXT", "SUB"}));
   EXPECT_EQ(platform::full_path("."), "C:\\");
 }
 
@@ -97,7 +97,7 @@ TEST_F(Target, NoEntryLeadsOutOfIt) {
     type("<Enter>");
     expect_failure(run({{"A.TXT", "FINE"}, entry}), "Invalid");
     EXPECT_TRUE(std::filesystem::remove(scratch.home() / "TN")) << "it is still empty";
-    EXPECT_EQ(names_in("."), Names{"disk"});
+    EXPECT_EQ(scratch.names(), Names{"disk"});
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(Target, TooLittleSpaceEndsTheInstallation) {
   record.bytes_needed = "    9E18";
   type("<Enter>").expect_text("Needs     9E18 bytes - only ").type("x");
   expect_failure(run_one(), "available");
-  EXPECT_EQ(names_in("TN"), Names{});
+  EXPECT_EQ(scratch.names("TN"), Names{});
 }
 
 TEST_F(Target, TheDistributionItselfIsNeverErased) {

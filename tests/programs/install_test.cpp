@@ -32,17 +32,10 @@ class Distribution : public testing::Test {
   /// Every file of a directory, with a digest of its content.
   std::map<std::string, std::size_t> files_in(const fs::path& directory) const {
     std::map<std::string, std::size_t> files;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-      files[entry.path().filename()] =
-          entry.is_directory() ? 0 : std::hash<std::string>()(scratch.read(entry.path()));
+    for (const auto& [name, bytes] : scratch.files(directory)) {
+      files[name] = std::hash<std::string>()(bytes);
     }
     return files;
-  }
-
-  std::vector<std::string> names_in(const fs::path& directory) const {
-    std::vector<std::string> names;
-    for (const auto& [name, digest] : files_in(directory)) names.push_back(name);
-    return names;
   }
 
   Scratch scratch;
@@ -59,11 +52,11 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
                  {"Reboot your Computer System ?", "Y"},
                  {"Open the Diskette Door", "x"}}),
             0);
-  EXPECT_THAT(names_in(target),
+  EXPECT_THAT(scratch.names(target),
               UnorderedElementsAre("telvinor", "kvfix", "xfero", "TCUA.MEN", "VQ.KVW", "VQ.KVH",
                                    "UTILITY.MAN", "XFERO.DMU", "KVERROR.FIL", "KVMANUAL.MAN",
                                    "CTGRIE1.DAT", "CTGRIE1.K1", "VQ.DD1", "VQ.DD2"));
-  EXPECT_THAT(names_in(home), UnorderedElementsAre("TN", "CONFIG.SYS", "AUTOEXEC.BAT"));
+  EXPECT_THAT(scratch.names(home), UnorderedElementsAre("TN", "CONFIG.SYS", "AUTOEXEC.BAT"));
   EXPECT_EQ(scratch.read(home / "CONFIG.SYS"), "FILES=99\r\n");
 
   ASSERT_EQ(run(target / "telvinor", target, {{"Quit", "aAcme Ltd<F10>n"}, {"Acme Ltd", "qy"}}), 0);
@@ -86,7 +79,7 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
   EXPECT_EQ(files_in(target), before);
   EXPECT_EQ(scratch.read(home / "AUTOEXEC.BAT"), "Path=C:\\TN\r\n");
   EXPECT_EQ(files_in(dist), files_in(TELVINOR_DIST));
-  EXPECT_THAT(names_in(scratch.home()), UnorderedElementsAre("home", dist.filename().string()));
+  EXPECT_THAT(scratch.names(), UnorderedElementsAre("home", dist.filename().string()));
 }
 
 TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing) {
@@ -103,7 +96,7 @@ TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing)
   EXPECT_EQ(run(dist / "install", home,
                 {{"to  C:\\XY", "<Enter>"}, {"Fatal Error During Decompression", "x"}}),
             1);
-  EXPECT_THAT(names_in(home / "XY"), testing::IsEmpty());
+  EXPECT_THAT(scratch.names(home / "XY"), testing::IsEmpty());
 }
 
 }  // namespace

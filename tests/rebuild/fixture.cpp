@@ -1,5 +1,7 @@
 #include "tests/rebuild/fixture.h"
 
+#include <filesystem>
+
 #include "rebuild/program.h"
 #include "runtime/database/database.h"
 #include "runtime/memo/chain.h"
@@ -98,27 +100,18 @@ std::vector<std::string> KvfixTest::faults() const { return data_set_faults(scra
 
 std::vector<std::string> KvfixTest::drafts() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(scratch.home())) {
-    const std::string name = entry.path().filename();
+  for (const std::string& name : scratch.names()) {
     if (name.starts_with("KVFIX.")) names.push_back(name);
   }
   return names;
 }
 
-KvfixTest::Files KvfixTest::files() const {
-  Files found;
-  for (const auto& entry : std::filesystem::directory_iterator(scratch.home())) {
-    if (entry.is_regular_file())
-      found[entry.path().filename()] = scratch.read(entry.path().filename());
-  }
-  return found;
-}
-
 void KvfixTest::restore(const Files& saved) const {
   for (const auto& [name, bytes] : files()) {
     const auto wanted = saved.find(name);
-    if (wanted == saved.end() || wanted->second != bytes)
+    if (wanted == saved.end() || wanted->second != bytes) {
       std::filesystem::remove(scratch.home() / name);
+    }
   }
   for (const auto& [name, bytes] : saved) {
     if (!scratch.exists(name)) scratch.write(name, bytes);

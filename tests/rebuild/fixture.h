@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,6 @@ namespace test {
 /// KVFIX on a data set in the scratch home.
 class KvfixTest : public ConsoleTest {
  protected:
-  /// File names and their bytes.
-  using Files = std::map<std::string, std::string>;
-
   /// Runs the program afresh on the script so far.
   platform::ProgramEnd run(const std::string& argument = "");
 
@@ -43,7 +39,7 @@ class KvfixTest : public ConsoleTest {
   std::vector<std::string> faults() const;
   std::vector<std::string> drafts() const;
 
-  Files files() const;
+  Files files() const { return scratch.files(); }
   void restore(const Files& saved) const;
 
   Screenshot shot;

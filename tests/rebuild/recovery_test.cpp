@@ -130,8 +130,9 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
       }
     }
     for (const contacts::Field& memo : {kContact.notes, kNotePage5.notes, kNotePage6.notes}) {
-      for (const std::string& text : column(memo))
+      for (const std::string& text : column(memo)) {
         found.insert(std::string(memo.name) + ": " + text);
+      }
     }
     return found;
   }

@@ -82,8 +82,9 @@ TEST_F(KvfixRun, APurgeDropsARecordThatHoldsNothingButALinkToALostMemo) {
 
 TEST_F(KvfixRun, LeavesOutWhatIsNotSelectedOrMissing) {
   fs::create_directory(scratch.home() / "My Data");
-  for (const char* name : {"VQ1.DAT", "VQ3.DAT"})
+  for (const char* name : {"VQ1.DAT", "VQ3.DAT"}) {
     scratch.write(fs::path("My Data") / name, scratch.read(name));
+  }
   type("s<F10>").capture(shot).type(" ");
   EXPECT_EQ(run(scratch.home() / "My Data").status, 0);
   EXPECT_TRUE(scratch.exists("My Data/VQ3.K2"));

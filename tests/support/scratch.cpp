@@ -55,6 +55,22 @@ std::string Scratch::read(const fs::path& name) const {
 
 bool Scratch::exists(const fs::path& name) const { return fs::exists(home_ / name); }
 
+Names Scratch::names(const fs::path& directory) const {
+  Names found;
+  for (const auto& entry : fs::directory_iterator(home_ / directory)) {
+    found.insert(entry.path().filename());
+  }
+  return found;
+}
+
+Files Scratch::files(const fs::path& directory) const {
+  Files found;
+  for (const auto& entry : fs::directory_iterator(home_ / directory)) {
+    if (entry.is_regular_file()) found[entry.path().filename()] = read(entry.path());
+  }
+  return found;
+}
+
 void Scratch::write_script(const fs::path& name, const std::string& commands) const {
   write(name, "#!/bin/sh\n" + commands + "\n");
   fs::permissions(home_ / name, fs::perms::owner_all);

@@ -4,12 +4,18 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/disk.h"
 
 namespace test {
+
+using Names = std::set<std::string>;
+
+/// File names and their bytes.
+using Files = std::map<std::string, std::string>;
 
 /// The host's disk without the waiting: no test cuts the power.
 class UnsyncedDisk : public platform::Disk {
@@ -40,6 +46,10 @@ class Scratch {
   void write(const std::filesystem::path& name, std::string_view content) const;
   std::string read(const std::filesystem::path& name) const;
   bool exists(const std::filesystem::path& name) const;
+
+  /// What lies directly in a directory: everything by name, or only the files with their bytes.
+  Names names(const std::filesystem::path& directory = "") const;
+  Files files(const std::filesystem::path& directory = "") const;
 
   /// Writes a shell script that can be run.
   void write_script(const std::filesystem::path& name, const std::string& commands) const;

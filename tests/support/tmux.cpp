@@ -73,8 +73,9 @@ std::string tmux_name(Key key) {
       {Key::Backspace, "BSpace"}, {Key::ShiftTab, "BTab"}, {Key::Ins, "IC"}, {Key::Del, "DC"}};
   if (const auto own = kOwnNames.find(key); own != kOwnNames.end()) return own->second;
   const char character = key_character(key);
-  if (!is_extended(key))
+  if (!is_extended(key)) {
     return hexadecimal(is_printable(key) ? platform::kGlyphs[character] : character);
+  }
 
   std::string name = key_name(key);
   name = name.substr(1, name.size() - 2);
@@ -114,10 +115,12 @@ class Pen {
     if (number == 0) *this = {};
     if (number == 1) bold_ = true;
     if (number == 5) blink_ = true;
-    if (number / 10 == 3)
+    if (number / 10 == 3) {
       foreground_ = place_in(platform::kAnsiColours, number == 39 ? 7 : number % 10);
-    if (number / 10 == 4)
+    }
+    if (number / 10 == 4) {
       background_ = place_in(platform::kAnsiColours, number == 49 ? 0 : number % 10);
+    }
   }
 
   int foreground_ = platform::LightGrey;

@@ -69,8 +69,9 @@ std::optional<Date> parse_typed_date(const std::string& typed) {
   }
 
   const DatePositions at = date_positions();
-  if (at.year == 0 && parts[0].size() == 4)
+  if (at.year == 0 && parts[0].size() == 4) {
     std::rotate(parts.begin(), parts.begin() + 1, parts.end());
+  }
   if (at.day < at.month) std::swap(parts[0], parts[1]);
   auto& [month, day, year] = parts;
   if (year.size() == 2) year.insert(0, current_century());

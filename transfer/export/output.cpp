@@ -39,8 +39,9 @@ Verdict check_format(const Destination& destination) {
 }
 
 Verdict check_existing_file(const std::string& path) {
-  if (!platform::File::open(path, platform::Access::ReadWrite))
+  if (!platform::File::open(path, platform::Access::ReadWrite)) {
     return Verdict::refuse(kInvalidName);
+  }
   beep(Beep::Error);
   show_message_box("", "File exists - press any key to re-edit or press F10 to overwrite", 0);
   return read_key() == Key::F10 ? Verdict::accept_form() : Verdict::refuse();

@@ -89,8 +89,9 @@ void print_band_rows(std::string& paper, const Band& band, const Sheet& sheet) {
 
 std::string print_criteria_words(const CriteriaLines& criteria) {
   const int pairs = pairs_in_use(criteria);
-  if (pairs == 0)
+  if (pairs == 0) {
     return text_concat_list({kLineEnd, "          No selection criteria used", kLineEnd});
+  }
 
   std::string text = kLineEnd + repeated(kOpeningBracket, pairs - 1) +
                      pair_words(criteria[0], criteria[1], pairs - 1) + repeated(kLineEnd, 2);

@@ -71,7 +71,7 @@ bool ask_source(SourceChoice& choice) {
 }
 
 [[noreturn]] void fail_to_read(const std::string& path, const platform::Status& failure) {
-  platform::fail_program("cannot read " + path + ": " + failure.reason());
+  platform::fail_program("Cannot read " + path + ": " + failure.reason());
 }
 
 bool import_file(const HandOver& hand_over, const SourceChoice& choice) {

@@ -48,7 +48,7 @@ void set_background(WindowSet& screens) {
 
 Window* built_screen(Screen slot) {
   Window* window = screen_window_set().window(static_cast<int>(slot));
-  if (window == nullptr) platform::fail_program("there was no memory for one of the screens");
+  if (window == nullptr) platform::fail_program("There was no memory for one of the screens");
   return window;
 }
 

@@ -17,8 +17,9 @@ std::string allowed;  ///< the start of every path that may be used; empty for a
 
 bool refuses(const char* path) {
   if (allowed.empty()) return false;
-  if (std::filesystem::absolute(path).lexically_normal().native().starts_with(allowed))
+  if (std::filesystem::absolute(path).lexically_normal().native().starts_with(allowed)) {
     return false;
+  }
   errno = EACCES;
   return true;
 }

@@ -60,8 +60,9 @@ TEST_F(FilePickerTest, AnEmptyListTakesAnyKey) {
 }
 
 TEST_F(FilePickerTest, MovesThroughALongList) {
-  for (int number = 100; number < 202; ++number)
+  for (int number = 100; number < 202; ++number) {
     scratch.write("many/" + std::to_string(number), "");
+  }
   FileList list = read_file_list("C:\\MANY\\", "*.*", {});
   const struct {
     Key key;
