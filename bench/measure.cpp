@@ -102,7 +102,18 @@ Cost sqlite_import(const std::string& set) {
                 {".read " + set + "/TABLE.SQL", ".import --csv " + set + "/CONTACTS.CSV contacts"});
 }
 
-Cost kvfix_rebuild(const std::string& set) {
+/// Puts back the contacts' indexes from before there were contacts, as an import leaves them, so
+/// that every index comes out new: the work that sqlite3's CREATE INDEX does.
+void make_indexes_stale(const std::string& set) {
+  for (int number = 1; number <= 14; ++number) {
+    const std::string name = "/VQ1.K" + std::to_string(number);
+    fs::copy_file("none" + name, set + name, fs::copy_options::overwrite_existing);
+  }
+  sync();
+}
+
+Cost kvfix_rebuild(const std::string& set, bool stale) {
+  if (stale) make_indexes_stale(set);
   TerminalRun kvfix({"bin/kvfix", set});
   kvfix.step("", "VQ7.DAT");
   kvfix.step("n" + kF10, "Completed");
@@ -139,7 +150,10 @@ void measure_bulk_work(const std::string& set, const std::string& count) {
       "CSV import", kLongRuns, [&] { return xfero_import(set); },
       [&] { return sqlite_import(set); });
   compare(
-      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild(set); },
+      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild(set, true); },
+      [&] { return sqlite_index(set); });
+  compare(
+      "KVFIX, on sound indexes", kLongRuns, [&] { return kvfix_rebuild(set, false); },
       [&] { return sqlite_index(set); });
   compare(
       "CSV export in company order", kLongRuns, [&] { return xfero_export(set, count); },

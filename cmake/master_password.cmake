@@ -12,4 +12,4 @@ string(HEX "${TELVINOR_MASTER_PASSWORD}" escaped)
 string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${escaped}")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/runtime/logon/configured_password.h
      CONTENT "#define TELVINOR_MASTER_PASSWORD \"@escaped@\"\n" @ONLY)
-target_include_directories(runtime PUBLIC ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(runtime_logon PUBLIC ${PROJECT_BINARY_DIR}/generated)

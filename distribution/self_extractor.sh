@@ -5,7 +5,9 @@
 exec 2>&1 # the installer shows only standard output
 fatal=2   # the installer takes an exit code above 1 for a damaged archive
 
-# Nothing is put in place until everything has been unpacked and checked.
+# Nothing is put in place until everything has been unpacked and checked. An unpacking that was
+# killed left its files behind, which nothing else would ever remove.
+rm -rf ./.unpacking.*
 unpacked=$(mktemp -d ./.unpacking.XXXXXX) || exit $fatal
 trap 'rm -rf "$unpacked"' EXIT
 trap 'exit $fatal' HUP INT TERM

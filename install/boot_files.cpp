@@ -28,9 +28,10 @@ struct Setting {
 
   bool takes_effect() const { return text_to_long(minimum) > 1; }
   std::string line() const { return keyword + minimum; }
-  bool governs(std::string_view key) const { return takes_effect() && key.starts_with(keyword); }
+  bool sets(std::string_view key) const { return key.starts_with(keyword); }
   bool raises(std::string_view key) const {
-    return governs(key) && leading_integer(key.substr(keyword.size())) < text_to_long(minimum);
+    return takes_effect() && sets(key) &&
+           leading_integer(key.substr(keyword.size())) < text_to_long(minimum);
   }
 };
 
@@ -46,7 +47,7 @@ std::string raised_settings(std::string_view old, const Setting& files, const Se
   bool files_seen = false;
   for (const std::string_view line : text_file_lines(old)) {
     const std::string key = key_of(line);
-    if (files.governs(key)) files_seen = true;
+    if (files.sets(key)) files_seen = true;
     if (files.raises(key)) {
       add_line(text, files.line());
     } else if (buffers.raises(key)) {
@@ -55,7 +56,8 @@ std::string raised_settings(std::string_view old, const Setting& files, const Se
       add_line(text, line);
     }
   }
-  if (!files_seen && !files.minimum.empty()) add_line(text, files.line());
+  // A FILES line of the user's is raised in its place. Without one, DOS's default meets 0 or 1.
+  if (!files_seen && files.takes_effect()) add_line(text, files.line());
   return text;
 }
 

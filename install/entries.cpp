@@ -180,7 +180,7 @@ Failure install_all_entries(Configuration& configuration) {
     failure = reported(progress, "No Executable Files to Copy - Installation Aborted");
   }
   if (failure) {
-    await_acknowledgement(configuration);
+    await_acknowledgement_of_stop(configuration);
   } else {
     show_status(configuration.colours, "", "       All Files Successfully Installed   ");
     pause_unless_key(kSuccessPauseMs);

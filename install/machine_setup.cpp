@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "install/boot_files.h"
+#include "install/failure.h"
 #include "install/prompts.h"
 #include "install/screens.h"
 #include "install/source_drive.h"
@@ -14,6 +15,7 @@
 #include "runtime/system/files.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 
 namespace install {
 namespace {
@@ -29,31 +31,37 @@ constexpr int kFirstQuestionRow = 11;  ///< each line of the explanation moves i
 
 using Update = std::string (*)(const Configuration&, std::optional<std::string_view> old);
 
-void require(const Status& status, const std::string& action) {
-  if (!status) platform::fail_program("Cannot " + action + ": " + status.reason());
+Failure failed(const Status& status, const std::string& action) {
+  if (status) return std::nullopt;
+  return "Cannot " + action + ": " + status.reason();
 }
 
-void update_existing_file(const Configuration& configuration, const std::string& path,
-                          Update update) {
+/// A failure leaves the file as it was.
+Failure update_existing_file(const Configuration& configuration, const std::string& path,
+                             Update update) {
   const platform::Result<std::string> old = platform::read_file(path);
-  require(old.status(), "read " + path);
+  if (!old) return failed(old.status(), "read " + path);
   const PathParts parts = split_path(path);
   const std::string backup = parts.directory + parts.name + ".OLD";
-  require(platform::replace_file(backup, *old), "write " + backup);
-  require(platform::copy_file_mode(path, backup), "write " + backup);
-  require(platform::replace_file(path, update(configuration, *old)), "write " + path);
+  Failure failure = failed(platform::replace_file(backup, *old), "write " + backup);
+  if (!failure) failure = failed(platform::copy_file_mode(path, backup), "write " + backup);
+  if (!failure) {
+    failure = failed(platform::replace_file(path, update(configuration, *old)), "write " + path);
+  }
+  return failure;
 }
 
 Failure update_boot_file(const Configuration& configuration, std::string_view root,
                          const std::string& name, Update update) {
   const std::string path = std::string(root) + name;
-  if (file_exists(path)) {
-    update_existing_file(configuration, path, update);
-  } else if (const Status created =
-                 platform::replace_file(path, update(configuration, std::nullopt));
-             !created) {
-    show_error_box("Error - Cannot create " + name);
-    return "Cannot create " + path + ": " + created.reason();
+  const bool exists = file_exists(path);
+  Failure failure = exists
+                        ? update_existing_file(configuration, path, update)
+                        : failed(platform::replace_file(path, update(configuration, std::nullopt)),
+                                 "create " + path);
+  if (failure) {
+    show_error_box((exists ? "Error - Cannot update " : "Error - Cannot create ") + name);
+    return failure;
   }
   beep(Beep::Alarm);
   return std::nullopt;
@@ -107,32 +115,53 @@ Failure ask_autoexec_update(const Configuration& configuration) {
                update_autoexec_bat);
 }
 
-/// The restart ends the program, so an earlier failure has to be told here.
-void offer_restart(const Configuration& configuration, const Failure& earlier) {
+/// The restart ends the program, so what was not done has to be told here.
+void offer_restart(const Configuration& configuration, const std::vector<Unchanged>& unchanged) {
   offer(configuration, configuration.reboot_text, "Reboot your Computer System ?",
         [&](const Configuration&) -> Failure {
           flush_keys();
           await_open_door(configuration);
-          if (earlier) platform::fail_program(*earlier);
+          if (!unchanged.empty()) platform::fail_program(installed_but(configuration, unchanged));
           platform::restart_machine();
         });
 }
 
 }  // namespace
 
-Failure set_up_machine(const Configuration& configuration) {
-  Failure failure;
+std::vector<Unchanged> set_up_machine(const Configuration& configuration) {
+  std::vector<Unchanged> unchanged;
   if (text_to_long(configuration.files_minimum) != 0 ||
       text_to_long(configuration.buffers_minimum) != 0 ||
       count_config_list(configuration.config_lines) > 0) {
-    failure = ask_config_update(configuration);
+    if (Failure failure = ask_config_update(configuration)) {
+      unchanged.push_back({"CONFIG.SYS", *failure});
+    }
   }
   if (configuration.add_to_path || configuration.remark_old_lines ||
       count_config_list(configuration.autoexec_lines) > 0) {
-    if (const Failure another = ask_autoexec_update(configuration)) failure = another;
+    if (Failure failure = ask_autoexec_update(configuration)) {
+      unchanged.push_back({"AUTOEXEC.BAT", *failure});
+    }
   }
-  if (configuration.offers_reboot) offer_restart(configuration, failure);
-  return failure;
+  if (configuration.offers_reboot) offer_restart(configuration, unchanged);
+  return unchanged;
+}
+
+std::string unchanged_names(const std::vector<Unchanged>& unchanged) {
+  std::string names;
+  for (const Unchanged& file : unchanged) {
+    names.append(names.empty() ? "" : " and ").append(file.name);
+  }
+  return names;
+}
+
+std::string installed_but(const Configuration& configuration,
+                          const std::vector<Unchanged>& unchanged) {
+  std::string text = "Installed in " + remove_blanks(configuration.target) + ", but " +
+                     unchanged_names(unchanged) + (unchanged.size() == 1 ? " was" : " were") +
+                     " not updated";
+  for (const Unchanged& file : unchanged) text.append(": ").append(file.reason);
+  return text;
 }
 
 }  // namespace install

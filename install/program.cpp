@@ -69,14 +69,9 @@ void require_free_space(const Configuration& configuration) {
   const std::string message = "Needs " + configuration.bytes_needed + " bytes - only " +
                               real_to_text(available, kFreeBytesWidth, 0) + " available";
   beep(Beep::Error);
-  show_message_until_key(configuration, message);
+  show_row25_message(message, configuration.colours.message);
+  await_acknowledgement_of_stop(configuration);
   fail_program(message);
-}
-
-void show_final_message(const Configuration& configuration, const Failure& failure) {
-  show_message_until_key(configuration, failure
-                                            ? "Installation Aborted - <<RunTime Error>>"
-                                            : "Installation Complete - Press any key to continue");
 }
 
 }  // namespace
@@ -102,17 +97,24 @@ void run_installer() {
   create_target_tree(configuration);
   require_free_space(configuration);
 
-  Failure failure = install_all_entries(configuration);
-  if (!failure) {
-    failure = set_up_machine(configuration);
-    const bool to_target = ask_yes_no("Change To Application Directory?", Answer::Yes,
-                                      kLastQuestionRow, configuration.colours.screen);
-    change_directory_full(to_target ? configuration.target : start_directory);
-    show_final_message(configuration, failure);
-  } else if (count_config_list(configuration.entries) == 0) {
-    show_final_message(configuration, failure);
+  if (const Failure failure = install_all_entries(configuration)) {
+    if (count_config_list(configuration.entries) == 0) {
+      show_message_until_key(configuration, "Installation Aborted - <<RunTime Error>>");
+    }
+    fail_program(*failure);
   }
-  if (failure) fail_program(*failure);
+
+  const std::vector<Unchanged> unchanged = set_up_machine(configuration);
+  const bool to_target = ask_yes_no("Change To Application Directory?", Answer::Yes,
+                                    kLastQuestionRow, configuration.colours.screen);
+  change_directory_full(to_target ? configuration.target : start_directory);
+  if (unchanged.empty()) {
+    show_message_until_key(configuration, "Installation Complete - Press any key to continue");
+    return;
+  }
+  show_message_until_key(configuration, "All files installed - " + unchanged_names(unchanged) +
+                                            " not updated - Press any key");
+  fail_program(installed_but(configuration, unchanged));
 }
 
 }  // namespace install

@@ -88,4 +88,12 @@ void show_message_until_key(const Configuration& configuration, std::string_view
   await_acknowledgement(configuration);
 }
 
+void await_acknowledgement_of_stop(const Configuration& configuration) {
+  flush_keys();  // before the status window is shown, so that no key typed after is lost
+  show_status(configuration.colours, "", "     Installation Stopped - Press any key");
+  read_key();
+  show_footer(configuration);
+  clear_status(configuration.colours);
+}
+
 }  // namespace install

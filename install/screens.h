@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "install/configuration.h"
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 
 // The fixed places of the installer's screen, filled from the configuration.
 
@@ -28,5 +28,8 @@ void await_acknowledgement(const Configuration& configuration);
 
 /// The same behind a message on the bottom row.
 void show_message_until_key(const Configuration& configuration, std::string_view message);
+
+/// Says in the status window that the installation has stopped, and waits as above.
+void await_acknowledgement_of_stop(const Configuration& configuration);
 
 }  // namespace install

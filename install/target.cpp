@@ -1,5 +1,7 @@
 #include "install/target.h"
 
+#include <algorithm>
+
 #include "install/path_checks.h"
 #include "install/prompts.h"
 #include "install/record_layout.h"
@@ -29,11 +31,27 @@ bool refuse(const Configuration& configuration, std::string_view why) {
   return false;
 }
 
+/// An existing directory that the installation could not write in is refused.
+bool may_install_in(const Configuration& configuration, const std::string& directory) {
+  return platform::may_change(directory) || refuse(configuration, "Cannot write in " + directory);
+}
+
+/// The longest start of a full path that is on the disk: a file, or the directory in which the rest
+/// would be made.
+std::string existing_part(std::string path) {
+  while (path.size() > kRootLength && !platform::directory_entry(path)) {
+    path.erase(std::max(path.rfind('\\'), kRootLength - 1));
+    if (path.size() < kRootLength) path += '\\';
+  }
+  return path;
+}
+
 bool validate_root(const Configuration& configuration, const std::string& root) {
   if (!platform::list_directory(root + "*.*")) return refuse(configuration, "Invalid Drive");
   const bool root_is_expected = remove_blanks(configuration.target).size() <= kRootLength;
-  return root_is_expected || ask_yes_no("Install in root directory?", Answer::No, kRootQuestionRow,
-                                        configuration.colours.screen);
+  return (root_is_expected || ask_yes_no("Install in root directory?", Answer::No, kRootQuestionRow,
+                                         configuration.colours.screen)) &&
+         may_install_in(configuration, root);
 }
 
 bool validate_directory(const Configuration& configuration, const std::string& path) {
@@ -41,13 +59,19 @@ bool validate_directory(const Configuration& configuration, const std::string& p
   if (directory_exists(path)) {
     clear_text_box(configuration, configuration.introduction);
     return ask_yes_no("Directory of this name already exists. Continue?", Answer::Yes,
-                      kExistsQuestionRow, configuration.colours.screen);
+                      kExistsQuestionRow, configuration.colours.screen) &&
+           may_install_in(configuration, path);
   }
-  if (drive_reachable(path) && path_components_valid(path)) {
-    const platform::Status made = platform::make_directory(path);
-    if (made || made.code == platform::DosError::PathNotFound) return true;
+  if (!drive_reachable(path) || !path_components_valid(path)) {
+    return refuse(configuration, "Invalid path");
   }
-  return refuse(configuration, "Invalid path");
+  const std::string place = existing_part(path);
+  if (file_exists(place)) return refuse(configuration, place + " is a file, not a directory");
+  if (!may_install_in(configuration, place)) return false;
+  // Where its parent is missing too, the whole path is made with the entries' directories.
+  const platform::Status made = platform::make_directory(path, platform::Privacy::OwnerOnly);
+  if (made || made.code == platform::DosError::PathNotFound) return true;
+  return refuse(configuration, "Cannot create " + path + ": " + made.reason());
 }
 
 bool validate_target_path(const Configuration& configuration, const std::string& typed) {
@@ -67,9 +91,10 @@ void check_entry(const Configuration& configuration, const FileEntry& entry) {
   }
 }
 
-void require_directory(const std::string& path) {
+void require_directory(const std::string& path,
+                       platform::Privacy privacy = platform::Privacy::Shared) {
   if (directory_exists(path)) return;
-  const platform::Status made = make_directory_tree(path);
+  const platform::Status made = make_directory_tree(path, privacy);
   if (!made) platform::fail_program("Cannot create " + path + ": " + made.reason());
 }
 
@@ -79,8 +104,7 @@ bool enter_target_path(Configuration& configuration) {
   const FieldView field = show_installing_line(configuration);
   std::string text = fit_to_width(configuration.target, kPathWidth);
   do {
-    get_field(text, field);
-    if (field_editor().last_key == Key::Esc) return false;
+    if (get_field(text, field).key == Key::Esc) return false;
   } while (!validate_target_path(configuration, remove_blanks(text)));
   configuration.target = full_target(remove_blanks(text));
   return true;
@@ -95,7 +119,7 @@ void create_target_tree(const Configuration& configuration) {
   const auto entries =
       std::span(configuration.entries).first(count_config_list(configuration.entries));
   for (const FileEntry& entry : entries) check_entry(configuration, entry);
-  require_directory(configuration.target);
+  require_directory(configuration.target, platform::Privacy::OwnerOnly);  // for the data
   for (const FileEntry& entry : entries) {
     require_directory(directory_of_entry(configuration, entry));
   }

@@ -28,21 +28,23 @@ constexpr std::optional<char> code_page_byte(char32_t letter) {
   return static_cast<char>(place);
 }
 
-/// Removes the first letter from a text that is not empty. Bad UTF-8 gives U+FFFD.
+/// What bad UTF-8 reads as.
+inline constexpr char32_t kBrokenLetter = 0xFFFD;
+
+/// Removes the first letter from a text that is not empty.
 constexpr char32_t take_utf8_letter(std::string_view& utf8) {
-  constexpr char32_t kBad = 0xFFFD;
   const char32_t lead = static_cast<unsigned char>(utf8.front());
   utf8.remove_prefix(1);
   if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kBad;
+  if (lead < 0xC2 || lead > 0xF4) return kBrokenLetter;
   int missing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
   char32_t letter = lead & (0x3FU >> missing);
   for (; missing > 0; --missing) {
-    if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return kBad;
+    if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return kBrokenLetter;
     letter = letter << 6 | (utf8.front() & 0x3F);
     utf8.remove_prefix(1);
   }
-  return letter < 0x80 ? kBad : letter;
+  return letter < 0x80 ? kBrokenLetter : letter;
 }
 
 /// Every byte as its glyph, so the result never holds a control code.

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/disk.h"
@@ -120,15 +122,40 @@ bool same_file(std::string_view a, std::string_view b) {
   return !error && place == fs::weakly_canonical(*second, error);
 }
 
-Status make_directory(std::string_view path) {
-  return on_host(path, [](const std::string& host) { return ::mkdir(host.c_str(), 0777); });
+bool same_contents(File& file, std::string_view other) {
+  Result<File> second = File::open(other, Access::Read, Sharing::DenyNone);
+  if (!second) return false;
+  const Result<std::int64_t> size = file.size();
+  const Result<std::int64_t> other_size = second->size();
+  if (!size || !other_size || *size != *other_size) return false;
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  std::vector<char> mine(kPiece);
+  std::vector<char> theirs(kPiece);
+  for (std::int64_t offset = 0; offset < *size; offset += kPiece) {
+    const Result<std::size_t> read = file.read_at(offset, mine);
+    const Result<std::size_t> also_read = second->read_at(offset, theirs);
+    if (!read || !also_read || *read != *also_read || *read == 0) return false;
+    const auto end = mine.begin() + static_cast<std::ptrdiff_t>(*read);
+    if (!std::equal(mine.begin(), end, theirs.begin())) return false;
+  }
+  return true;
 }
 
-Status remove_file(std::string_view path) {
+Status make_directory(std::string_view path, Privacy privacy) {
+  const mode_t mode = privacy == Privacy::OwnerOnly ? S_IRWXU : 0777;
+  return on_host(path, [=](const std::string& host) { return ::mkdir(host.c_str(), mode); });
+}
+
+bool may_change(std::string_view directory) {
+  const Result<std::string> host = host_path(directory);
+  return host && ::access(host->c_str(), W_OK | X_OK) == 0;
+}
+
+Status remove_file(std::string_view path, Sync sync) {
   const Result<HeldFile> file = hold(path);
   if (!file) return file.status();
   if (disk().remove(file->host) != 0) return host_failure(errno);
-  sync_directory_of(file->host);
+  if (sync == Sync::Now) sync_directory_of(file->host);
   return {};
 }
 

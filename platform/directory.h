@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/date_time.h"
+#include "platform/file.h"
 #include "platform/result.h"
 
 namespace platform {
@@ -29,13 +30,22 @@ Result<DirectoryEntry> directory_entry(std::string_view path);
 /// Whether two paths lead to one file, through links too. It need not exist yet.
 bool same_file(std::string_view a, std::string_view b);
 
-Status make_directory(std::string_view path);
+/// Whether a file that is open holds the same bytes as another. False when either cannot be read.
+bool same_contents(File& file, std::string_view other);
 
-/// This process may have the file open. It fails as `in_use` while another has it open for writing.
-Status remove_file(std::string_view path);
+/// Who may look into a new directory, as far as the umask lets them.
+enum class Privacy { Shared, OwnerOnly };
+
+Status make_directory(std::string_view path, Privacy privacy = Privacy::Shared);
+
+/// Whether this process may make and remove names in the directory.
+bool may_change(std::string_view directory);
 
 /// When a change of name is synced. One sync serves every earlier change in its directory.
 enum class Sync { Now, WithNext };
+
+/// This process may have the file open. It fails as `in_use` while another has it open for writing.
+Status remove_file(std::string_view path, Sync sync = Sync::Now);
 
 /// Replaces any file named `to`, atomically. As with removing, only this process may be writing
 /// either file.

@@ -5,16 +5,36 @@
 
 #include <cerrno>
 #include <cstdio>
-
-#include "platform/screen.h"
+#include <thread>
 
 namespace platform {
 namespace {
 
-constinit Disk host_disk;
+int error_of_sync(int outcome) { return outcome == 0 ? 0 : errno != 0 ? errno : EIO; }
+
+/// The only place with a thread: each waits for one sync, and all have ended on return.
+class HostDisk final : public Disk {
+ public:
+  std::vector<int> sync_each(std::span<const int> descriptors) override {
+    std::vector<int> errors(descriptors.size());
+    std::vector<std::jthread> syncs;
+    syncs.reserve(descriptors.size());
+    for (std::size_t each = 0; each < descriptors.size(); ++each) {
+      syncs.emplace_back([&, each] { errors[each] = error_of_sync(sync(descriptors[each])); });
+    }
+    syncs.clear();
+    return errors;
+  }
+};
+
+constinit HostDisk host_disk;
 constinit Disk* disk_in_use = &host_disk;
 
 }  // namespace
+
+int Disk::open(const std::string& path, int flags, int mode) {
+  return ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+}
 
 std::ptrdiff_t Disk::write(int descriptor, std::int64_t offset, std::string_view bytes) {
   return ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
@@ -23,6 +43,13 @@ std::ptrdiff_t Disk::write(int descriptor, std::int64_t offset, std::string_view
 int Disk::truncate(int descriptor, std::int64_t size) { return ::ftruncate(descriptor, size); }
 
 int Disk::sync(int descriptor) { return ::fdatasync(descriptor); }
+
+std::vector<int> Disk::sync_each(std::span<const int> descriptors) {
+  std::vector<int> errors;
+  errors.reserve(descriptors.size());
+  for (const int descriptor : descriptors) errors.push_back(error_of_sync(sync(descriptor)));
+  return errors;
+}
 
 int Disk::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str());
@@ -39,7 +66,6 @@ Descriptor::~Descriptor() {
 }
 
 Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes) {
-  keep_screen_fresh();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t count = ::pread(descriptor, bytes.data() + done, bytes.size() - done,
@@ -52,7 +78,6 @@ Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<ch
 }
 
 Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes) {
-  keep_screen_fresh();
   while (!bytes.empty()) {
     const std::ptrdiff_t count = disk().write(descriptor, offset, bytes);
     if (count < 0 && errno == EINTR) continue;

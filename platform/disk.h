@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -18,9 +19,14 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
+  /// Opens a file; with `O_CREAT` in the flags it may make one.
+  virtual int open(const std::string& path, int flags, int mode);
   virtual std::ptrdiff_t write(int descriptor, std::int64_t offset, std::string_view bytes);
   virtual int truncate(int descriptor, std::int64_t size);
   virtual int sync(int descriptor);
+  /// Syncs each file and gives each result: 0, or the `errno` value. This syncs one after another;
+  /// the host's disk waits for all at once, which its journal serves in about the time of one.
+  virtual std::vector<int> sync_each(std::span<const int> descriptors);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int remove(const std::string& path);
 };
@@ -51,8 +57,8 @@ class Descriptor {
 /// The DOS meaning of an `errno` value.
 Status host_failure(int error, DosError otherwise = DosError::AccessDenied);
 
-/// Short only at the end of the file. Long work comes through these two often enough for them to
-/// keep the screen fresh, which spares the transfers within a buffer a look at the clock.
+/// Short only at the end of the file. Neither touches the screen: what the user sees as saved must
+/// not reach the terminal from inside a write, before it is synced.
 Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes);
 Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes);
 

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/disk.h"
 #include "platform/file_buffer.h"
@@ -37,7 +40,7 @@ Result<Descriptor> open_claimed(const std::string& host, int flags, Access acces
                                 Sharing sharing) {
   flags |= (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   while (true) {
-    Descriptor descriptor(::open(host.c_str(), flags, 0666));
+    Descriptor descriptor(disk().open(host, flags, 0666));
     struct stat facts {};
     if (!descriptor || ::fstat(descriptor.number(), &facts) != 0) return host_failure(errno);
     if (!S_ISREG(facts.st_mode)) return kDenied;
@@ -62,6 +65,7 @@ struct File::Open {
   bool is_print_job = false;
   bool needs_sync = false;
   std::string new_name;  ///< the host path of a created file, until its directory is synced
+  int failed_sync = 0;   ///< the error of a sync started with others, which its commit reports
 
   bool is_locked(std::int64_t offset, std::size_t length) const {
     return sharing == Sharing::DenyNone &&
@@ -86,6 +90,9 @@ Result<File> File::open_with(std::string_view path, int flags, Access access, Sh
   const bool is_printer = names_printer(path);
   const Result<std::string> host = is_printer ? std::string() : host_path(path);
   if (!host) return host.status();
+  // Only a name that this open makes needs its directory synced.
+  struct stat before {};
+  const bool is_new = (flags & O_CREAT) != 0 && !is_printer && ::lstat(host->c_str(), &before) != 0;
   Result<Descriptor> descriptor =
       is_printer ? start_print_job() : open_claimed(*host, flags, access, sharing);
   if (!descriptor) return descriptor.status();
@@ -97,7 +104,7 @@ Result<File> File::open_with(std::string_view path, int flags, Access access, Sh
                                            .access = access,
                                            .sharing = sharing,
                                            .is_print_job = is_printer,
-                                           .new_name = (flags & O_CREAT) != 0 ? *host : ""});
+                                           .new_name = is_new ? *host : ""});
   const std::size_t buffer_size = program_state<Buffering>().bytes_per_file;
   if (sharing == Sharing::Compatibility && buffer_size >= FileBuffer::kSmallest) {
     file.open_->buffer.emplace(file.open_->descriptor.number(), *size, buffer_size);
@@ -179,6 +186,10 @@ Status File::commit() {
   if (!open_) return kNotOpen;
   if (open_->needs_sync) {
     if (const Status written = write_out(); !written) return written;
+    // The host tells a failed sync only once: to the first commit after it, as its own.
+    if (const int failed = std::exchange(open_->failed_sync, 0); failed != 0) {
+      return host_failure(failed, DosError::WriteFault);
+    }
     if (disk().sync(open_->descriptor.number()) != 0) {
       return host_failure(errno, DosError::WriteFault);
     }
@@ -186,6 +197,40 @@ Status File::commit() {
     if (!open_->new_name.empty()) sync_directory_of(std::exchange(open_->new_name, {}));
   }
   return {};
+}
+
+Status File::release_buffer() {
+  if (const Status written = write_out(); !written) return written;
+  open_->buffer.reset();
+  return {};
+}
+
+void File::commit_together(std::span<File* const> files) {
+  std::vector<Open*> waiting;
+  std::vector<int> descriptors;
+  for (File* const file : files) {
+    if (file->open_ && file->open_->needs_sync && file->write_out()) {
+      waiting.push_back(file->open_.get());
+      descriptors.push_back(file->open_->descriptor.number());
+    }
+  }
+  const std::vector<int> errors = disk().sync_each(descriptors);
+  std::vector<std::string> directories;  // of new names, each synced once
+  for (std::size_t each = 0; each < waiting.size(); ++each) {
+    Open& open = *waiting[each];
+    if (errors[each] != 0) {
+      open.failed_sync = errors[each];
+      continue;
+    }
+    open.needs_sync = false;
+    if (open.new_name.empty()) continue;
+    const std::string name = std::exchange(open.new_name, {});
+    std::string directory = name.substr(0, name.rfind('/') + 1);
+    if (std::find(directories.begin(), directories.end(), directory) == directories.end()) {
+      directories.push_back(std::move(directory));
+    }
+  }
+  for (const std::string& directory : directories) sync_directory_of(directory);
 }
 
 Status File::close() {
@@ -196,6 +241,11 @@ Status File::close() {
   open_.reset();
   position_ = 0;
   return outcome;
+}
+
+void File::abandon() {
+  open_.reset();
+  position_ = 0;
 }
 
 Status File::lock(std::int64_t offset, std::int64_t length) {
@@ -242,7 +292,7 @@ Status replace_file(std::string_view path, std::string_view content) {
 
   const std::string draft = *host + ".new" + std::to_string(::getpid());
   const Descriptor descriptor(
-      ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+      disk().open(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!descriptor) return host_failure(errno);
   if (struct stat old{}; ::stat(host->c_str(), &old) == 0) {
     ::fchmod(descriptor.number(), old.st_mode & 0777);

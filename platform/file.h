@@ -64,8 +64,18 @@ class File {
   /// Writes out and syncs what has changed. It costs nothing when nothing has.
   Status commit();
 
+  /// Writes out and gives the buffer's memory back. Later transfers are not buffered.
+  Status release_buffer();
+
+  /// Commits each file, with the syncs all at once, which the host does in about the time of one.
+  /// A file whose sync fails is left to its own commit, which reports that failure.
+  static void commit_together(std::span<File* const> files);
+
   /// Commits and closes. The file is closed even when that fails.
   Status close();
+
+  /// Closes without writing out or syncing what it holds: for a file about to be removed.
+  void abandon();
 
   /// While a region is locked, others' locks and transfers that touch it fail as `in_use`.
   Status lock(std::int64_t offset, std::int64_t length);

@@ -1,5 +1,7 @@
 #include "platform/file_buffer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -9,6 +11,11 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kLongestReadAhead = 16;
+/// A scan that has gone on for this long is taken to go through the file: one that reads a few
+/// records in a row is not.
+constexpr std::int64_t kLongestWalk = std::int64_t{1} << 20;
+/// Only the pages of it that are read count in the program's memory.
+constexpr std::int64_t kWindowSize = std::int64_t{4} << 20;
 
 }  // namespace
 
@@ -21,9 +28,60 @@ FileBuffer::FileBuffer(int descriptor, std::int64_t file_size, std::size_t capac
   changed_blocks_.reserve(slots_.size());
 }
 
+MappedWindow::MappedWindow(int descriptor, std::int64_t offset, std::int64_t length) {
+  void* const bytes =
+      ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ, MAP_SHARED, descriptor, offset);
+  if (bytes == MAP_FAILED) return;
+  bytes_ = static_cast<char*>(bytes);
+  offset_ = offset;
+  length_ = length;
+}
+
+MappedWindow& MappedWindow::operator=(MappedWindow&& other) noexcept {
+  std::swap(bytes_, other.bytes_);
+  std::swap(offset_, other.offset_);
+  std::swap(length_, other.length_);
+  return *this;
+}
+
+MappedWindow::~MappedWindow() {
+  if (bytes_ != nullptr) ::munmap(bytes_, static_cast<std::size_t>(length_));
+}
+
+const char* MappedWindow::find(std::int64_t offset, std::int64_t length) const {
+  const bool holds = bytes_ != nullptr && offset >= offset_ && offset + length <= offset_ + length_;
+  return holds ? bytes_ + (offset - offset_) : nullptr;
+}
+
+const char* FileBuffer::scanned(std::int64_t offset, std::int64_t length) {
+  const bool goes_on = offset >= scan_end_ && offset - scan_end_ < kBlockSize;
+  if (!goes_on) {
+    scan_start_ = offset;
+    window_ = {};
+  }
+  scan_end_ = offset + length;
+  if (offset - scan_start_ < kLongestWalk || stored_size_ <= capacity() ||
+      offset + length > stored_size_) {
+    return nullptr;
+  }
+  for (std::int64_t block = offset / kBlockSize; block * kBlockSize < offset + length; ++block) {
+    const Slot& slot = slot_of(block);
+    if (slot.block == block && slot.changed) return nullptr;
+  }
+  if (const char* bytes = window_.find(offset, length)) return bytes;
+  window_ = {};
+  const std::int64_t start = offset & ~(kBlockSize - 1);
+  window_ = MappedWindow(descriptor_, start, std::min(kWindowSize, stored_size_ - start));
+  return window_.find(offset, length);
+}
+
 Result<std::size_t> FileBuffer::read(std::int64_t offset, std::span<char> bytes) {
   const std::int64_t length = std::min<std::int64_t>(std::ssize(bytes), size_ - offset);
   if (length <= 0) return std::size_t{0};
+  if (const char* mapped = scanned(offset, length)) {
+    std::copy_n(mapped, length, bytes.data());
+    return static_cast<std::size_t>(length);
+  }
   if (length > capacity() / 2) {
     if (const Status written = write_out(); !written) return written;
     return read_fully(descriptor_, offset, bytes);
@@ -70,6 +128,7 @@ Status FileBuffer::write_out() {
 }
 
 void FileBuffer::forget(std::int64_t file_size) {
+  window_ = {};
   std::fill(slots_.begin(), slots_.end(), Slot{});
   size_ = stored_size_ = file_size;
 }

@@ -5,11 +5,30 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/result.h"
 
 namespace platform {
+
+/// Bytes of a file, mapped for reading.
+class MappedWindow {
+ public:
+  MappedWindow() = default;
+  MappedWindow(int descriptor, std::int64_t offset, std::int64_t length);
+  MappedWindow(MappedWindow&& other) noexcept { *this = std::move(other); }
+  MappedWindow& operator=(MappedWindow&& other) noexcept;
+  ~MappedWindow();
+
+  /// The bytes from `offset` on, if the window holds all `length` of them.
+  const char* find(std::int64_t offset, std::int64_t length) const;
+
+ private:
+  char* bytes_ = nullptr;
+  std::int64_t offset_ = 0;
+  std::int64_t length_ = 0;
+};
 
 /// A write-back cache for a file that nobody else can change. Block n lives in slot n modulo the
 /// number of slots, so neighbours in the file are neighbours in memory and move in one transfer.
@@ -47,6 +66,11 @@ class FileBuffer {
   Slot& slot_of(std::int64_t block) { return slots_[block & (slot_count() - 1)]; }
   std::int64_t place_of(std::int64_t offset) const { return offset & (capacity() - 1); }
 
+  /// A reader that goes through a large file from start to end sees the host's pages themselves,
+  /// where the buffer holds no change: copying each into the buffer first costs more than the rest
+  /// of such a pass. None when the transfer is no part of one.
+  const char* scanned(std::int64_t offset, std::int64_t length);
+
   Status hold(std::int64_t offset, std::int64_t length);
   Status load(std::int64_t block);
   Status write_changes(std::int64_t from, std::int64_t to);
@@ -55,6 +79,9 @@ class FileBuffer {
   std::int64_t size_;
   std::int64_t stored_size_;
   std::int64_t next_in_sequence_ = 0;
+  std::int64_t scan_start_ = 0;  ///< where the reads began that have each gone on from the last
+  std::int64_t scan_end_ = -1;   ///< where the last read ended
+  MappedWindow window_;
   std::vector<Slot> slots_;
   std::vector<std::int64_t> changed_blocks_;
   std::unique_ptr<char[]> memory_;

@@ -38,7 +38,6 @@ std::optional<Event> first_in_line() {
 
 std::optional<Keystroke> peek_keystroke() {
   end_if_signalled();
-  keep_screen_fresh();
   if (input().queue.empty()) console().collect_input(input().queue);
   return first_in_line<Keystroke>();
 }

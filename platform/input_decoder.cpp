@@ -175,13 +175,22 @@ Token escape_token(std::string_view bytes, Dialect dialect, bool is_final) {
   return with_alt ? Token{2, with_alt} : escape_key;
 }
 
+/// A letter that the code page lacks still reaches the program, to be refused where it is typed.
+/// Control codes and broken bytes do not.
+std::optional<Keystroke> typed_letter(char32_t letter) {
+  constexpr char32_t kFirstBeyondAscii = 0x80;
+  if (const std::optional<Keystroke> key = letter_keystroke(letter, 0)) return key;
+  if (letter < kFirstBeyondAscii || letter == kBrokenLetter) return std::nullopt;
+  return kUntypableLetter;
+}
+
 Token letter_token(std::string_view bytes) {
   const char lead = bytes.front();
   const std::size_t needed = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   std::string_view rest = bytes;
   const char32_t letter = take_utf8_letter(rest);
   if (rest.empty() && bytes.size() < needed) return {};
-  return {bytes.size() - rest.size(), letter_keystroke(letter, 0)};
+  return {bytes.size() - rest.size(), typed_letter(letter)};
 }
 
 }  // namespace

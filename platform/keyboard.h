@@ -26,6 +26,14 @@ struct Keystroke {
   bool operator==(const Keystroke&) const = default;
 };
 
+/// A letter that the code page lacks, so that no key of a PC gives it. A field refuses it out loud,
+/// as it refuses a letter that its picture does not take.
+inline constexpr Keystroke kUntypableLetter{};
+
+constexpr bool is_untypable(const Keystroke& key) {
+  return key.character == 0 && key.scan_code == 0;
+}
+
 /// The key that is next in line. Neither call waits, and both are cheap enough for a work loop.
 std::optional<Keystroke> peek_keystroke();
 std::optional<Keystroke> take_keystroke();

@@ -1,13 +1,17 @@
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/disk.h"
 #include "platform/letter_case.h"
 #include "platform/names.h"
 #include "platform/state.h"
@@ -72,6 +76,80 @@ std::string spelling(const Route& route) {
   return route.names.empty() ? text + '\\' : text;
 }
 
+/// The folded names of a host directory's entries and what each stands for: the entry's own name,
+/// or none when several fold alike.
+struct Listing {
+  struct timespec modified {};
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::unordered_map<std::string, std::optional<std::string>> names;
+};
+
+/// Directories are listed once and kept until they change, as every entry made, renamed or
+/// removed moves the directory's modification time. One that changed lately is not kept: a
+/// change within the same tick of the file system's clock would not move it.
+struct Listings {
+  std::unordered_map<std::string, Listing> by_directory;
+};
+
+/// Longer than a tick of the clock that stamps a directory's changes: of a few milliseconds where
+/// times are kept to the nanosecond, of up to two seconds where they are kept to the second or
+/// worse.
+constexpr std::int64_t kSettledNanoseconds = 50'000'000;
+constexpr std::int64_t kSettledSeconds = 2;
+
+std::int64_t nanoseconds(const struct timespec& time) {
+  return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+/// Whether a change made from now on is sure to move the directory's modification time.
+bool is_settled(const struct timespec& modified, const struct timespec& now) {
+  const std::int64_t settled =
+      modified.tv_nsec != 0 ? kSettledNanoseconds : kSettledSeconds * 1'000'000'000;
+  return nanoseconds(now) - nanoseconds(modified) > settled;
+}
+
+bool same_state(const Listing& listing, const struct stat& facts) {
+  return listing.device == facts.st_dev && listing.inode == facts.st_ino &&
+         listing.modified.tv_sec == facts.st_mtim.tv_sec &&
+         listing.modified.tv_nsec == facts.st_mtim.tv_nsec;
+}
+
+/// A directory that cannot be read gives no names; one that cannot be listed now, an error.
+Result<Listing> list_names(const fs::path& directory, const struct stat& facts) {
+  Listing listing{.modified = facts.st_mtim, .device = facts.st_dev, .inode = facts.st_ino};
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string host_name = entry->path().filename().string();
+    const std::optional<std::string> name = from_utf8(host_name);
+    if (!name) continue;
+    const auto [place, is_new] = listing.names.try_emplace(folded_name(*name), host_name);
+    if (!is_new) place->second.reset();
+  }
+  if (error && error.value() != EACCES) return host_failure(error.value(), DosError::PathNotFound);
+  return listing;
+}
+
+/// The listing of a host directory, from the last time when it has not changed since.
+Result<const Listing*> listing_of(const fs::path& directory) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  struct stat facts {};
+  if (::stat(directory.c_str(), &facts) != 0) return host_failure(errno, DosError::PathNotFound);
+  auto& listings = program_state<Listings>().by_directory;
+  const auto kept = listings.find(directory.native());
+  if (kept != listings.end() && same_state(kept->second, facts)) return &kept->second;
+
+  Result<Listing> listing = list_names(directory, facts);
+  if (!listing) return listing.status();
+  Listing& place = listings[directory.native()];
+  place = std::move(*listing);
+  // An unsettled listing serves this call only.
+  if (!is_settled(facts.st_mtim, now)) place.modified = {-1, -1};
+  return &place;
+}
+
 /// The entry of a host directory that a DOS name stands for; for a new one, its name in capitals.
 Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {
   std::error_code error;
@@ -79,16 +157,14 @@ Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {
   if (fs::exists(fs::symlink_status(exact, error))) return exact;
 
   const std::string wanted = folded_name(name);
-  std::optional<fs::path> found;
-  for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
-    const std::optional<std::string> candidate = from_utf8(entry->path().filename().string());
-    if (!candidate || folded_name(*candidate) != wanted) continue;
-    if (found) return kAmbiguous;
-    found = entry->path();
-  }
+  const Result<const Listing*> listing = listing_of(directory);
+  if (!listing) return listing.status();
+  const auto found = (*listing)->names.find(wanted);
+  const bool is_found = found != (*listing)->names.end();
+  if (is_found && !found->second) return kAmbiguous;
   if (name.ends_with('.')) name.remove_suffix(1);
   if (wanted.empty() || name == "." || name == "..") return kNoSuchDirectory;
-  return found.value_or(directory / to_utf8(name_in_capitals(name)));
+  return is_found ? directory / *found->second : directory / to_utf8(name_in_capitals(name));
 }
 
 Result<fs::path> follow(fs::path place, const Names& names) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ ProgramEnd outcome_of(const std::function<void()>& work) {
     return {};
   } catch (const ProgramEnd& thrown) {
     return thrown;
+  } catch (const std::bad_alloc&) {
+    // Before the heap's own handler is there to show its box, or when even its reserve is gone.
+    return {kFailureStatus, "NOT ENOUGH MEMORY"};
   } catch (const std::exception& error) {
     return {kFailureStatus, std::string("Internal error: ") + error.what()};
   }
@@ -63,6 +67,7 @@ int run_main(int argc, char** argv, const std::function<void()>& body) {
   watch_signals();
   const ProgramEnd end = run_on_terminal(body);
   if (end.status != 0) std::fprintf(stderr, "%s\n", to_utf8(end.reason).c_str());
+  stop_watching_signals();
   return end.status;
 }
 

@@ -37,7 +37,6 @@ struct Screen {
 Screen& screen() { return program_state<Screen>(); }
 
 Screen& changing_screen() {
-  keep_screen_fresh();
   Screen& state = screen();
   state.in_use = true;
   if (!state.unseen_since) state.unseen_since = monotonic_ms();

@@ -72,8 +72,8 @@ VideoMode video_mode();
 void set_video_mode(VideoMode mode);
 
 /// The screen's cells, row after row, for writing. Ask again for each piece of drawing: that is how
-/// the screen learns that it has changed. The user sees it at the next wait, or within a thirtieth
-/// of a second while the program draws, tests for keys or uses files.
+/// the screen learns that it has changed. The user sees it at the next wait, or at a tick of long
+/// work (`keep_screen_fresh`); drawing, testing for keys and using files never send it.
 std::span<Cell> video_memory();
 
 /// The same for reading.
@@ -100,7 +100,9 @@ void set_pointer(const std::optional<Pointer>& pointer);
 /// Shows the screen now. Every wait does so by itself.
 void show_screen();
 
-/// Shows the screen if a change has been unseen for a thirtieth of a second. Next to free.
+/// Shows the screen if a change has been unseen for a thirtieth of a second. Next to free. Long
+/// work calls it where it draws its progress, and only where nothing on the screen looks saved that
+/// is not yet synced.
 void keep_screen_fresh();
 
 // Console output: plain text at the cursor, in the text attribute, beneath any window system.

@@ -96,6 +96,12 @@ void watch_signals() {
   handle(SIGWINCH, note_resize);
 }
 
+void stop_watching_signals() {
+  for (const int signal : kEndingSignals) {
+    if (!is_ignored(signal)) sigaction(signal, &signals.former[signal], nullptr);
+  }
+}
+
 void on_crash(void (*last_aid)()) { signals.last_aid = last_aid; }
 
 std::optional<int> ending_signal() {

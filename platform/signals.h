@@ -9,6 +9,11 @@ namespace platform {
 /// write instead of killing. A crash leaves a line on standard error.
 void watch_signals();
 
+/// Once the program has ended, gives those signals back what they did before `watch_signals`, so
+/// that nothing that runs after `main` can outlive a hang-up or SIGTERM. (A sanitizer's leak check
+/// spins for good when the SIGCONT that comes with a hang-up cancels the stop it waits for.)
+void stop_watching_signals();
+
 /// Has a crash call `last_aid` first, which must be safe inside a signal handler. Null for none.
 void on_crash(void (*last_aid)());
 

@@ -31,11 +31,11 @@ bool is_ctrl_c(const InputEvent& event) {
 Terminal::Terminal() : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {}
 
 void Terminal::show(std::span<const Cell> cells, Cursor cursor) {
-  if (present_) display().show(cells, cursor);
+  if (present_) raw().show(cells, cursor);
 }
 
 void Terminal::ring_bell() {
-  if (present_) display().ring_bell();
+  if (present_) raw().ring_bell();
 }
 
 void Terminal::collect_input(InputQueue& queue) {
@@ -49,17 +49,17 @@ void Terminal::await_input(InputQueue& queue, Wait wait, int milliseconds) {
 }
 
 void Terminal::hand_over() {
-  if (display_) display_->suspend();
+  if (raw_) raw_->suspend();
 }
 
 void Terminal::distrust_display() {
-  if (display_) display_->distrust();
+  if (raw_) raw_->distrust();
 }
 
-Display& Terminal::display() {
-  if (!display_) decoder_.emplace(display_.emplace().dialect());
-  display_->resume();
-  return *display_;
+RawTerminal& Terminal::raw() {
+  if (!raw_) decoder_.emplace(raw_.emplace().dialect());
+  raw_->resume();
+  return *raw_;
 }
 
 bool Terminal::read_bytes(InputQueue& queue, int milliseconds) {
@@ -79,7 +79,7 @@ bool Terminal::read_bytes(InputQueue& queue, int milliseconds) {
 }
 
 void Terminal::read_input(InputQueue& queue, int milliseconds) {
-  const Display& shown = display();
+  const RawTerminal& shown = raw();
   InputQueue arrived;
   for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
     const bool is_lone_escape = decoder_->unfinished().size() == 1;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/display.h"
 #include "platform/host_console.h"
 #include "platform/input_decoder.h"
+#include "platform/raw_terminal.h"
 
 namespace platform {
 
@@ -24,14 +24,14 @@ class Terminal final : public HostConsole {
   void distrust_display() override;
 
  private:
-  Display& display();
+  RawTerminal& raw();
 
   /// False when nothing came in time, or a signal came first.
   bool read_bytes(InputQueue& queue, int milliseconds);
   void read_input(InputQueue& queue, int milliseconds);
 
   bool present_;
-  std::optional<Display> display_;
+  std::optional<RawTerminal> raw_;
   std::optional<InputDecoder> decoder_;
   std::int64_t last_look_ms_ = 0;
 };

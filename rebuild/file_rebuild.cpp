@@ -100,7 +100,8 @@ bool build_index(Job& job, const IndexDefinition& index) {
 
   show_processed(job.progress, total - memo_blocks);
   if (is_copying) mend_chains(files, job.survey);
-  runtime::close_index_file_retry(draft);
+  // Closed with the others once the file is done, which syncs them all at about the cost of one.
+  runtime::write_out_index_file_retry(draft);
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <bitset>
 
 #include "rebuild/boxes.h"
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/text/strings.h"
 #include "runtime/windows/window_text.h"

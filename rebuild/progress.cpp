@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/screen.h"
 #include "rebuild/boxes.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
@@ -69,6 +70,7 @@ void show_pass(const Progress& progress, const contacts::IndexDefinition& index)
 void show_position(const Progress& progress, RecordNumber done, RecordNumber total) {
   show_status(progress, progress_bar_text(done, total));
   show_processed(progress, done);
+  platform::keep_screen_fresh();
 }
 
 void show_processed(const Progress& progress, RecordNumber records) {

@@ -1,5 +1,7 @@
 #include "rebuild/work_files.h"
 
+#include <vector>
+
 #include "contacts/data/table.h"
 #include "platform/directory.h"
 #include "rebuild/boxes.h"
@@ -97,16 +99,33 @@ runtime::IndexFile& WorkFiles::index_draft(const IndexDefinition& index) {
 }
 
 void WorkFiles::replace_old_files() {
+  // An index that came out as it was stays in place, which spares the disk the copy. Where the
+  // records stay where they were, that is most of them.
+  std::vector<const IndexDefinition*> changed;
   for (const IndexDefinition& index : indexes_of(id_)) {
-    runtime::close_index_file_retry(indexes_.at(index.number - 1));
-    keep_permissions(index_path(index), draft_path(index));
+    runtime::IndexFile& draft = indexes_.at(index.number - 1);
+    if (!has_copy() && platform::same_contents(draft.file, index_path(index))) {
+      runtime::abandon_index_file(draft);
+      static_cast<void>(platform::remove_file(draft_path(index), platform::Sync::WithNext));
+    } else {
+      changed.push_back(&index);
+    }
+  }
+  std::vector<platform::File*> drafts;
+  drafts.reserve(changed.size() + 1);
+  for (const IndexDefinition* index : changed)
+    drafts.push_back(&indexes_.at(index->number - 1).file);
+  if (has_copy()) drafts.push_back(&copy_.file);
+  platform::File::commit_together(drafts);
+  for (const IndexDefinition* index : changed) {
+    runtime::close_index_file_retry(indexes_.at(index->number - 1));
+    keep_permissions(index_path(*index), draft_path(*index));
   }
   if (has_copy()) replace_data_file();
-  for (const IndexDefinition& index : indexes_of(id_)) {
-    const bool is_last = index.number == std::ssize(indexes_);
-    const auto sync = is_last ? platform::Sync::Now : platform::Sync::WithNext;
-    require(platform::rename_file(draft_path(index), index_path(index), sync), "replace",
-            index_file_name(index.id));
+  for (const IndexDefinition* index : changed) {
+    const auto sync = index == changed.back() ? platform::Sync::Now : platform::Sync::WithNext;
+    require(platform::rename_file(draft_path(*index), index_path(*index), sync), "replace",
+            index_file_name(index->id));
   }
 }
 
@@ -116,7 +135,7 @@ void WorkFiles::replace_data_file() {
 
   // The old indexes must never be found beside the new records.
   for (const IndexDefinition& index : indexes_of(id_)) {
-    const Status removed = platform::remove_file(index_path(index));
+    const Status removed = platform::remove_file(index_path(index), platform::Sync::WithNext);
     if (!is_missing(removed)) require(removed, "remove", index_file_name(index.id));
   }
   require(platform::rename_file(copy_path(), data_path()), "replace", data_file_name(id_));

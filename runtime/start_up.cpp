@@ -1,5 +1,6 @@
 #include "runtime/start_up.h"
 
+#include "runtime/dialogs/database_screens.h"
 #include "runtime/dialogs/start_up.h"
 #include "runtime/input/cursor.h"
 #include "runtime/input/keyboard.h"
@@ -8,7 +9,7 @@
 #include "runtime/system/handle_table.h"
 #include "runtime/system/memory.h"
 #include "runtime/text/dates.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 
@@ -22,6 +23,7 @@ void start_application_library() {
   init_security();
   init_window_system();
   init_ui_runtime();
+  install_database_screens(read_key);
 }
 
 }  // namespace runtime

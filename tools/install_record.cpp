@@ -1,6 +1,7 @@
 #include "tools/install_record.h"
 
 #include <array>
+#include <limits>
 
 #include "install/record_layout.h"
 #include "runtime/text/bytes.h"
@@ -48,7 +49,6 @@ constexpr std::array kTexts{
     TextKeyword{"footer", &Configuration::footer, kProseWidth},
 };
 constexpr std::array kNumbers{
-    TextKeyword{"bytes-needed", &Configuration::bytes_needed, kBytesNeededWidth},
     TextKeyword{"files", &Configuration::files_minimum, kMinimumWidth},
     TextKeyword{"buffers", &Configuration::buffers_minimum, kMinimumWidth},
 };
@@ -98,6 +98,20 @@ std::string read_number(Statement& statement, std::size_t width) {
                       Justify::Right);
 }
 
+/// As digits, or beyond eight of them as fewer digits and a power of ten, rounded up.
+std::string read_bytes(Statement& statement) {
+  long long bytes = statement.number(0, std::numeric_limits<int>::max());
+  int exponent = 0;
+  const auto text = [&] {
+    return std::to_string(bytes) + (exponent == 0 ? "" : "E" + std::to_string(exponent));
+  };
+  while (text().size() > kBytesNeededWidth) {
+    bytes = (bytes + 9) / 10;
+    ++exponent;
+  }
+  return pad_to_width(text(), kBytesNeededWidth, Justify::Right);
+}
+
 FileEntry read_entry(Statement& statement, EntryType type) {
   FileEntry entry{.name = statement.text(kFileNameWidth), .type = type};
   if (statement.accept("in")) entry.subdirectory = statement.text(kPathWidth);
@@ -111,6 +125,8 @@ void read_statement(Statement& statement, Draft& draft) {
   Configuration& configuration = draft.configuration;
   if (const auto* text = accept_keyword(statement, kTexts)) {
     configuration.*text->meaning = statement.text(text->width);
+  } else if (statement.accept("bytes-needed")) {
+    configuration.bytes_needed = read_bytes(statement);
   } else if (const auto* number = accept_keyword(statement, kNumbers)) {
     configuration.*number->meaning = read_number(statement, number->width);
   } else if (const auto* flag = accept_keyword(statement, kFlags)) {

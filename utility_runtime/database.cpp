@@ -3,7 +3,6 @@
 #include <string>
 
 #include "runtime/database/engine.h"
-#include "runtime/input/keyboard.h"
 
 namespace utility_runtime {
 namespace {
@@ -45,7 +44,6 @@ constexpr runtime::EngineProfile kProfile{
     .log_record_label = "Record : ",
     .locked_question = R"(Unexpected Locked Index ?? "R"etry or "A"bort Program [R/A] : )",
     .fatal_heading = "Database I/O Fatal Error generated at   : ",
-    .read_answer = runtime::read_real_key,  // a playback must not answer for the user
 };
 
 }  // namespace

@@ -46,16 +46,29 @@ struct KeystrokeUnit {
 
 KeystrokeUnit& unit() { return platform::program_state<KeystrokeUnit>(); }
 
-/// The next line that is not blank.
-std::optional<std::string_view> next_line(Playback& playback) {
-  while (playback.offset < playback.text.size()) {
-    const std::string_view rest = std::string_view(playback.text).substr(playback.offset);
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    playback.offset += line.size() + 1;
-    ++playback.line_number;
-    if (line.find_first_not_of(" \t\r") != std::string_view::npos) return line;
+std::string_view line_at_offset(const Playback& playback) {
+  const std::string_view rest = std::string_view(playback.text).substr(playback.offset);
+  return rest.substr(0, rest.find('\n'));
+}
+
+void pass_line(Playback& playback) {
+  playback.offset += line_at_offset(playback).size() + 1;
+  ++playback.line_number;
+}
+
+/// Passes over blank lines. False when no line is left.
+bool has_next_line(Playback& playback) {
+  for (; playback.offset < playback.text.size(); pass_line(playback)) {
+    if (line_at_offset(playback).find_first_not_of(" \t\r") != std::string_view::npos) return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<std::string_view> next_line(Playback& playback) {
+  if (!has_next_line(playback)) return std::nullopt;
+  const std::string_view line = line_at_offset(playback);
+  pass_line(playback);
+  return line;
 }
 
 std::string playback_name() {
@@ -139,7 +152,13 @@ Key read_key_with_macros() {
   return key;
 }
 
-bool playback_running() { return unit().playback.has_value(); }
+bool playback_running() {
+  // Over as soon as no key is left, so that whoever waits for the next key waits for the keyboard,
+  // with their box still on the screen.
+  std::optional<Playback>& playback = unit().playback;
+  if (playback && !has_next_line(*playback)) playback.reset();
+  return playback.has_value();
+}
 
 bool key_waiting_with_macros() { return playback_running() || real_key_waiting(); }
 

@@ -17,9 +17,10 @@ void install_keystroke_hooks();
 /// Shift-F6 are acted on and then handed to the program like any other key.
 runtime::Key read_key_with_macros();
 
+/// Whether the playback has a key left; it ends when it has none.
 bool playback_running();
 
-/// Always true while playing.
+/// Always true while the playback has a key left.
 bool key_waiting_with_macros();
 
 /// Asks for the file's name. A recording that is under way ends once a name has been accepted.

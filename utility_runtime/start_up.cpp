@@ -1,5 +1,6 @@
 #include "utility_runtime/start_up.h"
 
+#include "runtime/dialogs/database_screens.h"
 #include "runtime/input/cursor.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/global_space.h"
@@ -32,6 +33,7 @@ void start_utility_library() {
   init_menu_runtime();
   init_keystroke_unit();
   init_isam_engine();
+  runtime::install_database_screens(runtime::read_real_key);  // a playback must not answer
   init_error_message_file();
   init_manual();
   runtime::init_handle_table();

@@ -29,7 +29,7 @@ constexpr Default kDefaults[] = {
     {kContact.country, "USA"}, {kContact.marital_status, "?"}, {kDetails.address_kind, "2"},
     {kSchedule.hour, " 9"},    {kSchedule.minute_tens, "0"},   {kSchedule.minute_units, "0"},
     {kSchedule.am_pm, "am"},   {kSchedule.counter, "1"},       {kCategory.counter, "1"},
-    {kActivity.counter, "1"},  {kActivity.jump, "X"},
+    {kActivity.counter, "1"},  {kActivity.jump, kJumpNever},
 };
 
 /// A field that starts as a copy of one of the contact's.
@@ -91,14 +91,14 @@ AddOutcome offer_categories(AddMode mode) {
       "YN");
   if (wanted != character_key('Y')) return AddOutcome::Added;
 
-  go_to_screen(FileId::Categories);
+  go_to_screen_of(FileId::Categories);
   add_record(mode);
 
   const char answer = key_character(ask_in_message_box(
       "YOU CAN ALWAYS PUSH 1-7 FOR SCREEN 1-7",
       "Return to this Contact's Main Screen (Screen 1) ? {Y/N/1/2/3/4/5/6/7}", "YN1234567"));
   if (answer == 'Y') go_to_contact_screen();
-  if (is_digit(answer)) go_to_screen(file_numbered(answer - '0'));
+  if (is_digit(answer)) go_to_screen_of(file_numbered(answer - '0'));
   category_hint_given() = true;
   return AddOutcome::AddedAndMovedOn;
 }

@@ -41,8 +41,8 @@ void find() {
   if (const auto chosen = find_by_key()) go_to_found_record(*chosen, before);
 }
 
-void find_on(FileId screen, MenuSystem& menus) {
-  go_to_screen(screen);
+void find_on(FileId file, MenuSystem& menus) {
+  go_to_screen_of(file);
   find();
   open_menu_chain(menus, kTopMenu);
 }
@@ -58,7 +58,7 @@ void edit() {
     set_field_number(kContact.previous_contact, field_number(kContact.record_no));
   }
   if (screen == FileId::Activities) {
-    set_field(kActivity.jump, "X");  // unlike a new activity's, this edit starts at the date
+    set_field(kActivity.jump, kJumpNever);  // unlike a new activity's, this edit starts at the date
     rewrite_record(screen);
   }
   noting_previous_contact(edit_record);
@@ -69,16 +69,16 @@ void add() {
   category_hint_given() = false;
   if (is_single_page(screen) && is_consistent(screen)) go_to_contact_screen();
   if (add_record_dialogue(AddMode::Add) == AddOutcome::Added && current_file() != screen) {
-    go_to_screen(screen);
+    go_to_screen_of(screen);
   }
 }
 
 void add_from_anywhere(FileId list) {
   const platform::Override escape(choose_settings().escape_allowed, true);
   const FileId screen = current_file();
-  go_to_screen(list);
+  go_to_screen_of(list);
   add_record_dialogue(AddMode::Add);
-  go_to_screen(screen);
+  go_to_screen_of(screen);
 }
 
 void copy() {
@@ -104,7 +104,7 @@ void remove() {
 
 void go_to_numbered_screen(Command command) {
   if (command < Command::FirstScreen || command > Command::LastScreen) return;
-  go_to_screen(kAllFiles.at(static_cast<int>(command) - static_cast<int>(Command::FirstScreen)));
+  go_to_screen_of(kAllFiles.at(static_cast<int>(command) - static_cast<int>(Command::FirstScreen)));
 }
 
 void perform(Command command, MenuSystem& menus) {

@@ -77,7 +77,7 @@ void record_item_as_activity() {
       "Y/N)= Change Date & Time to NOW;  Esc)= Don't even Edit {Y/N/Esc} ?", "YN");
   if (answer == kYes) {
     set_item_to_now(kActivity);
-    set_field(kActivity.jump, "N");  // the edit starts behind the date and time
+    set_field(kActivity.jump, kJumpOnEntry);  // the edit starts behind the date and time
   } else {
     copy_from_item({&ItemFields::date, &ItemFields::hour, &ItemFields::minute_tens,
                     &ItemFields::minute_units, &ItemFields::am_pm});
@@ -87,10 +87,10 @@ void record_item_as_activity() {
   place_in_list(FileId::Activities);
   if (answer == Key::Esc) return;
 
-  go_to_screen(FileId::Activities);
+  go_to_screen_of(FileId::Activities);
   edit_record();
   first_in_set();
-  go_to_screen(FileId::Schedule);
+  go_to_screen_of(FileId::Schedule);
 }
 
 }  // namespace

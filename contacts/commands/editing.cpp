@@ -31,7 +31,7 @@ void copy_names_into(Record& row) {
 Saved rewrite_contact_and_names() {
   refresh_contact_name();
   const Saved saved = rewrite_record(FileId::Contacts);
-  if (!saved) return saved;
+  if (saved.outcome != SaveOutcome::Stored) return saved;
   const platform::Override quiet(record_layer().display, false);
   for (const FileId list : {FileId::Schedule, FileId::Categories}) {
     change_linked_records(list, copy_names_into);
@@ -48,7 +48,11 @@ bool edit_until_stored(const std::function<Saved()>& store) {
   int first_field = 0;
   while (edit_fields(first_field)) {
     const Saved saved = store();
-    if (!saved.refused_by) return true;
+    switch (saved.outcome) {
+      case SaveOutcome::Stored: return true;
+      case SaveOutcome::NoRecord: return false;
+      case SaveOutcome::Refused: break;
+    }
     report_error(kDuplicateMessage);
     first_field = definition(*saved.refused_by).re_edit_field;
   }

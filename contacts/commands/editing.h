@@ -10,7 +10,8 @@
 namespace contacts {
 
 /// Lets the user edit the current screen's buffer, and calls `store` after F10. When an index
-/// refuses the record the user is told, and edits it again. False after Esc.
+/// refuses the record the user is told, and edits it again. True when the record is stored; false
+/// after Esc, or when there was no record to store it over.
 bool edit_until_stored(const std::function<Saved()>& store);
 
 /// The edit dialogue on the current screen's record. A contact's name and company are carried into

@@ -72,12 +72,35 @@ void leave_protected_item(MenuSystem& system) {
   }
 }
 
+/// A command that the menus offer only above the operator's level is out of reach of its key too.
+bool in_reach(Command command, const MenuSystem& system) {
+  bool offered = false;
+  for (const auto& [number, menu] : system.menus) {
+    for (const MenuItem& item : menu.items) {
+      if (item.kind != ItemKind::Command || target_number(item) != static_cast<int>(command)) {
+        continue;
+      }
+      if (item_available(item)) return true;
+      offered = true;
+    }
+  }
+  return !offered;
+}
+
+void run_key_command(Command command, MenuSystem& system) {
+  if (in_reach(command, system)) {
+    run_command(command, system);
+  } else {
+    beep(Beep::Chirp);
+  }
+}
+
 void step_vertically(MenuDirection direction, MenuSystem& system) {
   const bool down = direction == MenuDirection::Next;
   if (!on_bar(system)) {
     next_selectable_item(system, direction);
   } else if (is_list(current_file())) {
-    run_command(down ? Command::Next : Command::Previous, system);
+    run_key_command(down ? Command::Next : Command::Previous, system);
   } else {
     noting_previous_contact([down] { move_contact(down ? Move::Next : Move::Previous); });
   }
@@ -85,7 +108,7 @@ void step_vertically(MenuDirection direction, MenuSystem& system) {
 
 void page_vertically(MenuDirection direction, MenuSystem& system) {
   if (is_list(current_file())) {
-    run_command(direction == MenuDirection::Next ? Command::PageDown : Command::PageUp, system);
+    run_key_command(direction == MenuDirection::Next ? Command::PageDown : Command::PageUp, system);
   } else {
     step_vertically(direction, system);
   }
@@ -102,12 +125,14 @@ void open_notes_from(const MenuSystem& system) {
 void handle_key(Key key, ContactMenus& menus) {
   MenuSystem& system = menus.system;
   switch (key) {
-    case Key::Enter: run_menu_item(menus); break;
+    case Key::Enter:
+      if (!item_is_protected(system)) run_menu_item(menus);
+      break;
     case Key::Esc:
       if (!leave_submenu(system)) ask_to_quit(menus);
       break;
     case Key::AltX: ask_to_quit(menus); break;
-    case Key::AltV: run_command(Command::SaverDelay, system); break;
+    case Key::AltV: run_key_command(Command::SaverDelay, system); break;
     case Key::F1: show_menu_item_help(system); break;
     case Key::F2: calendar_popup(today_serial()); break;
     case Key::F3: open_notes_from(system); break;
@@ -117,8 +142,8 @@ void handle_key(Key key, ContactMenus& menus) {
     case Key::PgDn: page_vertically(MenuDirection::Next, system); break;
     case Key::Left: menu_step(system, MenuDirection::Previous); break;
     case Key::Right: menu_step(system, MenuDirection::Next); break;
-    case Key::Ins: run_command(Command::Add, system); break;
-    case Key::Del: run_command(Command::Delete, system); break;
+    case Key::Ins: run_key_command(Command::Add, system); break;
+    case Key::Del: run_key_command(Command::Delete, system); break;
     default:
       if (select_by_hot_key(key, system)) run_menu_item(menus);
   }
@@ -133,9 +158,8 @@ void follow_next_key(ContactMenus& menus) {
   const bool always_allowed = key == Key::AltX || key == Key::AltL || key == Key::Esc;
   if (item_is_protected(menus.system) && !always_allowed) {
     show_error_box("All Items Are Protected - You MUST Log On, (Alt-L), OR Quit, (Alt-X)");
-  } else {
-    handle_key(key, menus);
   }
+  handle_key(key, menus);  // a key that leads elsewhere, to another menu say, still works
 }
 
 }  // namespace

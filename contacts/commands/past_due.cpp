@@ -11,6 +11,7 @@
 #include "contacts/records/data_set.h"
 #include "contacts/screens/find.h"
 #include "contacts/screens/message_box.h"
+#include "platform/screen.h"
 #include "runtime/input/sound.h"
 #include "runtime/text/dates.h"
 #include "runtime/text/numbers.h"
@@ -51,8 +52,8 @@ std::vector<RecordNumber> past_items(std::size_t most = std::numeric_limits<std:
   const DayNumber today = today_serial();
   const std::string key_of_today = date_key_ascending(today_date());
   std::vector<RecordNumber> numbers;
-  for (auto key = seek_key(kByDate, ""); key && *key < key_of_today && numbers.size() < most;
-       key = step_key(kByDate, Neighbour::Next)) {
+  for (auto key = seek_index_key(kByDate, ""); key && *key < key_of_today && numbers.size() < most;
+       key = step_index_key(kByDate, Neighbour::Next)) {
     // A key has no room for the day number of a year mistyped as 3005, and makes it look past.
     const std::optional<Record> item = table(kFile).read(current_number(kFile));
     const DayNumber day = item ? date_to_serial(item->text(kSchedule.date)) : 0;
@@ -81,7 +82,7 @@ void warn_of_past_due_items() {
       ask_in_message_box(" NOTE: PAST DUE ! ", "Review PAST DUE Schedule {Y/N/Esc} ?", "YN");
   if (answer != character_key('Y')) return;
 
-  go_to_screen(kFile);
+  go_to_screen_of(kFile);
   const RecordNumber before = buffer_origin(kFile);
   go_to_found_record(pick_from_index(kByDate, ""), before);
 }
@@ -97,6 +98,7 @@ void bring_old_to_dos_forward() {
     if (!item || item->text(kSchedule.kind) != kToDo) continue;
     beep(Beep::Chirp);
     move_to_today(number, *item);
+    platform::keep_screen_fresh();  // the banner, over items that are moved one by one
   }
   remove_banner();
   first_in_set(kFile);

@@ -78,7 +78,8 @@ void show_windows_up_to(int level) {
 
 }  // namespace
 
-void redraw_level(FileId screen) {
+void redraw_level(int level) {
+  const FileId screen = file_numbered(level);
   Window* const window = screen_window(screen);
   if (!record_layer().display || window == nullptr) return;
   {
@@ -96,16 +97,16 @@ void redraw_level(FileId screen) {
   refresh_window(window);
 }
 
-void redraw_top() { redraw_level(file_numbered(window_depth())); }
+void redraw_top() { redraw_level(window_depth()); }
 
 void redraw_all() {
-  for (int level = 1; level <= window_depth(); ++level) redraw_level(file_numbered(level));
+  for (int level = 1; level <= window_depth(); ++level) redraw_level(level);
 }
 
 void redraw_dependents(FileId screen) {
   while (const auto dependent = definition(screen).dependent_screen) {
     screen = *dependent;
-    redraw_level(screen);
+    redraw_level(window_level(screen));
   }
 }
 
@@ -138,8 +139,8 @@ void switch_screen(ScreenStep step) {
   redraw_top();
 }
 
-void go_to_screen(FileId screen) {
-  record_layer().current_file = screen;
+void go_to_screen_of(FileId file) {
+  record_layer().current_file = file;
   switch_screen();
 }
 

@@ -9,8 +9,9 @@
 
 namespace contacts {
 
-/// Fills a screen's window with the current records. Nothing happens while the display is off.
-void redraw_level(FileId screen);
+/// Fills the window of screen `level` with the current records. Nothing happens while the display
+/// is off.
+void redraw_level(int level);
 
 /// The same for the screen on top, for all that are shown, and for those that sum up a screen.
 void redraw_top();
@@ -30,7 +31,8 @@ enum class ScreenStep { Previous = -1, Stay = 0, Next = 1 };
 /// beyond the first or the last screen beeps.
 void switch_screen(ScreenStep step = ScreenStep::Stay);
 
-void go_to_screen(FileId screen);
-inline void go_to_contact_screen() { go_to_screen(FileId::Contacts); }
+/// Makes the file current and its screen the top one.
+void go_to_screen_of(FileId file);
+inline void go_to_contact_screen() { go_to_screen_of(FileId::Contacts); }
 
 }  // namespace contacts

@@ -19,6 +19,11 @@ inline constexpr std::string_view kCall = "Call:   ";
 inline constexpr std::string_view kMeeting = "Meeting:";
 inline constexpr std::string_view kToDo = "ToDo:   ";
 
+/// What an activity's `JUMP` holds: what the next edit of the activity does with its date and time.
+inline constexpr std::string_view kJumpNever = "X";    ///< edits them like the other fields
+inline constexpr std::string_view kJumpOnEntry = "N";  ///< passes them on its way in, to come round
+inline constexpr std::string_view kJumpNow = "Y";      ///< is passing them on its way in
+
 /// What the files with a screen have in common.
 struct ScreenFields {
   constexpr ScreenFields(FileId owner, std::string_view mark_name)
@@ -122,7 +127,7 @@ struct ActivityFields : ItemFields {
   using ItemFields::ItemFields;
 
   Field result = named("RSLT");
-  Field jump = named("JUMP");  ///< whether an edit passes over the date and time
+  Field jump = named("JUMP");  ///< whether an edit passes over the date and time; see `kJumpNow`
 };
 
 struct CategoryFields : ListFields {

@@ -104,13 +104,15 @@ std::optional<Record> Table::read(RecordNumber number) {
 
 Saved Table::add(const Record& record) {
   for (const IndexDefinition& index : indexes_of(file_)) {
-    if (holder_of(index.id, build_key(record, index.id))) return {.refused_by = index.id};
+    if (holder_of(index.id, build_key(record, index.id))) {
+      return {.outcome = SaveOutcome::Refused, .refused_by = index.id};
+    }
   }
   const RecordNumber number = runtime::add_record_retry(data_, record.bytes());
   // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk.
   if (file_ == FileId::CategoryList) commit_records();
   add_keys(number, record);
-  return {.number = number};
+  return {.outcome = SaveOutcome::Stored, .number = number};
 }
 
 void Table::finish_last_addition() {
@@ -126,13 +128,13 @@ void Table::add_keys(RecordNumber number, const Record& record) {
 
 Saved Table::rewrite(RecordNumber number, const Record& record) {
   const std::optional<Record> stored = read(number);
-  if (!stored) return {};
-  if (*stored == record) return {.number = number};
+  if (!stored) return {.outcome = SaveOutcome::NoRecord};
+  if (*stored == record) return {.outcome = SaveOutcome::Stored, .number = number};
 
   const std::vector<KeyChange> changes = key_changes(*stored, record);
   for (const KeyChange& change : changes) {
     if (holder_of(change.index, change.new_key).value_or(number) != number) {
-      return {.refused_by = change.index};
+      return {.outcome = SaveOutcome::Refused, .refused_by = change.index};
     }
   }
   // In this order the record is never without a key in any index.
@@ -141,7 +143,7 @@ Saved Table::rewrite(RecordNumber number, const Record& record) {
   }
   runtime::write_record_retry(data_, number, record.bytes());
   for (const KeyChange& change : changes) delete_key(change.index, number, change.old_key);
-  return {.number = number};
+  return {.outcome = SaveOutcome::Stored, .number = number};
 }
 
 void Table::remove(RecordNumber number) {

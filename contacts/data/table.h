@@ -12,14 +12,17 @@
 
 namespace contacts {
 
-/// How an attempt to store a record ended: true when it is stored.
+enum class SaveOutcome {
+  Stored,    ///< the record is in the file with its keys, or was so already
+  Refused,   ///< a unique index holds one of its keys for another record; nothing has changed
+  NoRecord,  ///< there is no live record to replace; nothing has changed
+};
+
+/// How an attempt to store a record ended.
 struct Saved {
-  RecordNumber number = 0;
-
-  /// The unique index that holds the record's key for another record. Nothing has then changed.
-  std::optional<IndexId> refused_by;
-
-  explicit operator bool() const { return number != 0; }
+  SaveOutcome outcome = SaveOutcome::NoRecord;
+  RecordNumber number = 0;            ///< the stored record's; 0 unless stored
+  std::optional<IndexId> refused_by;  ///< the index that refused it, when refused
 };
 
 /// How an attempt to open files ended: true when all of them are open.
@@ -32,6 +35,10 @@ struct Opened {
 
 /// A data file with its indexes, which it keeps in step: each change leaves exactly the keys of the
 /// live records. A change may move the position of any of the indexes.
+///
+/// Every call goes through the engine's retrying calls, and so ends the program on a database error
+/// (runtime/database/database.h). Only a file that cannot be opened or made is reported, by `open`
+/// and `open_or_create`; a key that an index refuses is an outcome, not an error.
 class Table {
  public:
   explicit Table(FileId file);

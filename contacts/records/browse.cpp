@@ -83,7 +83,7 @@ void follow_contact() {
 
 }  // namespace
 
-std::optional<std::string> seek_key(IndexId index, std::string_view text) {
+std::optional<std::string> seek_index_key(IndexId index, std::string_view text) {
   return key_reached(index, search(index, text));
 }
 
@@ -91,7 +91,7 @@ bool seek_prefix(IndexId index, std::string_view prefix) {
   return reach(index, search(index, prefix), prefix);
 }
 
-std::optional<std::string> step_key(IndexId index, Neighbour neighbour) {
+std::optional<std::string> step_index_key(IndexId index, Neighbour neighbour) {
   return key_reached(index, step(index, neighbour));
 }
 

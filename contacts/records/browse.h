@@ -10,7 +10,8 @@
 // Moving through the files. The linked files follow the current contact: a linked file's "set" is
 // that contact's records, and any other file's is all of its records, in the browse index's order.
 //
-// Outcomes are the return values; nothing here depends on the engine's ok flag.
+// Outcomes are the return values; nothing here depends on the engine's ok flag. A database error
+// ends the program, as the engine's calls do (runtime/database/database.h).
 
 namespace contacts {
 
@@ -20,14 +21,14 @@ enum class Neighbour { Next, Previous };
 // fail, `current_number` stays as it was.
 
 /// Goes to the first entry that is not below `text`, and gives its key. "" finds the first of all.
-std::optional<std::string> seek_key(IndexId index, std::string_view text);
+std::optional<std::string> seek_index_key(IndexId index, std::string_view text);
 
 /// Goes to the first entry whose key begins with `prefix`.
 bool seek_prefix(IndexId index, std::string_view prefix);
 
 /// Goes to the neighbouring entry and gives its key. A step past the end leaves no position, from
 /// which the next step goes to the first or last entry.
-std::optional<std::string> step_key(IndexId index, Neighbour neighbour);
+std::optional<std::string> step_index_key(IndexId index, Neighbour neighbour);
 
 bool seek_first_in_set(FileId file);
 bool seek_last_in_set(FileId file);

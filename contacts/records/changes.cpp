@@ -7,6 +7,7 @@
 #include "contacts/data/keys.h"
 #include "contacts/records/browse.h"
 #include "contacts/records/data_set.h"
+#include "platform/screen.h"
 #include "runtime/database/database.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/fields/editor.h"
@@ -36,7 +37,9 @@ void change_records(FileId file, const std::string& link,
   for (StoredRecord& stored : linked_records(file, link)) {
     change(stored.record);
     const Saved saved = table(file).rewrite(stored.number, stored.record);
-    if (saved && stored.number == buffer_origin(file)) current_record(file) = stored.record;
+    if (saved.outcome == SaveOutcome::Stored && stored.number == buffer_origin(file)) {
+      current_record(file) = stored.record;
+    }
   }
   reposition_current(file);
 }
@@ -73,6 +76,7 @@ void delete_linked_records(const Record& contact) {
   for (const FileId file : kLinkedFiles) {
     for (const StoredRecord& stored : linked_records(file, link_value(contact))) {
       table(file).remove(stored.number);
+      platform::keep_screen_fresh();  // beneath "Deletion in progress...", the contact as it was
     }
   }
   // Rows that outlived their contact would pass to the next one that gets its number.
@@ -91,7 +95,7 @@ void begin_new_record(FileId file, AddMode mode) {
 
 Saved append_record(FileId file) {
   const Saved saved = table(file).add(current_record(file));
-  if (!saved) return saved;
+  if (saved.outcome != SaveOutcome::Stored) return saved;
   buffer_origin(file) = saved.number;
   current_number(file) = saved.number;
   record_present(file) = true;
@@ -110,14 +114,15 @@ void delete_memos(FileId file) {
 Saved rewrite_record(FileId file) {
   const Record& record = current_record(file);
   const std::optional<Record> stored = table(file).read(buffer_origin(file));
-  if (!record_present(file) || !stored) return {};
+  if (!record_present(file) || !stored) return {.outcome = SaveOutcome::NoRecord};
 
   const Saved saved = table(file).rewrite(buffer_origin(file), record);
+  const bool written = saved.outcome == SaveOutcome::Stored;
   const IndexId index = browse_index(file);
   if (const std::string old_key = build_key(*stored, index); old_key != build_key(record, index)) {
-    position_on(file, buffer_origin(file), saved ? build_key(record, index) : old_key);
+    position_on(file, buffer_origin(file), written ? build_key(record, index) : old_key);
   }
-  if (saved && file == FileId::Contacts && link_value(*stored) != link_value(record)) {
+  if (written && file == FileId::Contacts && link_value(*stored) != link_value(record)) {
     for (const FileId linked : kLinkedFiles) cascade_link_change(linked, link_value(*stored));
   }
   return saved;
@@ -167,16 +172,16 @@ std::int64_t next_record_number() {
 RecordNumber add_category_from_form(const CategoryForm& form) {
   constexpr FileId kFile = FileId::CategoryList;
   read_current(kFile, false);
-  Saved saved;
-  while (!saved && form.edit()) {
+  Saved saved{.outcome = SaveOutcome::NoRecord};
+  while (saved.outcome != SaveOutcome::Stored && form.edit()) {
     saved = append_record(kFile);
-    if (saved.refused_by) {
+    if (saved.outcome == SaveOutcome::Refused) {
       runtime::beep(runtime::Beep::Error);
       form.report(std::string(kDuplicateMessage) + "(" +
                   std::string(definition(*saved.refused_by).name) + ")");
     }
   }
-  if (!saved) clear_quietly(kFile);
+  if (saved.outcome != SaveOutcome::Stored) clear_quietly(kFile);
   runtime::field_editor().last_key = runtime::Key::None;
   return saved.number;
 }

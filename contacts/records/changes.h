@@ -10,6 +10,8 @@
 // Adding, rewriting and deleting the current records. Each call leaves the data set sound: keys,
 // memos, linked records and the contact's counters go with the record, so callers touch none of
 // them. A record that an index refuses changes nothing, and stays in its buffer to be corrected.
+// Any other database error ends the program, as the engine's calls do
+// (runtime/database/database.h).
 
 namespace contacts {
 

@@ -4,6 +4,9 @@
 
 #include "contacts/data/table.h"
 
+// A database error ends the program in each of these, as the engine's calls do
+// (runtime/database/database.h); only a file that cannot be opened is reported.
+
 namespace contacts {
 
 /// Opens every data and index file in the directory, or none of them. A missing file that has a

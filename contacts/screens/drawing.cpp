@@ -66,7 +66,7 @@ void update_computed_fields(FileId screen) {
     mark_from_counter(kActivity);
   }
   if (is_list(screen)) mark_from_counter(list_fields(screen));
-  if (screen == FileId::Activities) set_field(kActivity.jump, "N");
+  if (screen == FileId::Activities) set_field(kActivity.jump, kJumpOnEntry);
 }
 
 bool is_highlighted(FileId layer, FileId screen, int row_offset) {

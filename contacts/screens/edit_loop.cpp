@@ -15,7 +15,6 @@
 #include "runtime/dialogs/message_box.h"
 #include "runtime/fields/editor.h"
 #include "runtime/memo/memo_editor.h"
-#include "runtime/windows/status_message.h"
 #include "runtime/windows/window_text.h"
 
 namespace contacts {
@@ -28,21 +27,20 @@ struct CategoryHint {
   bool given = false;
 };
 
-/// An edit in progress.
+/// An edit in progress: all that the loop carries from one field to the next.
 struct Edit {
   FileId screen;
   int row_offset = 0;
-  int number = 1;         ///< of the current field
-  bool backward = false;  ///< the user is on the way to an earlier field
-  bool saving = false;    ///< after F10: the remaining fields are checked, but not edited
-  bool edited = false;    ///< the user has been in some field
+  int number = 1;            ///< of the current field
+  Key last_key = Key::None;  ///< what ended the last field; Esc ends the edit
+  bool backward = false;     ///< the user is on the way to an earlier field
+  bool saving = false;       ///< after F10: the remaining fields are checked, but not edited
+  bool edited = false;       ///< the user has been in some field
 
   const ScreenField& entry() const { return own_fields(screen)[number - 1]; }
   FieldView view() const { return field_view(entry(), screen, row_offset); }
   bool past_last_field() const { return number > std::ssize(own_fields(screen)); }
 };
-
-Key last_key() { return field_editor().last_key; }
 
 OwnedWindow open_edit_prompt() {
   constexpr std::string_view kPrompt = "F1 → Help, F10 → Save, Esc → Abort "_pc;
@@ -69,13 +67,14 @@ bool pick_date(const Field& field) {
   return day.has_value();
 }
 
-/// F2. Outside a date field the calendar is only for looking at.
-void date_field_calendar_key(const ScreenField& entry) {
+/// F2. Outside a date field the calendar is only for looking at. True when the edit is to move on
+/// to the next field: the time follows an activity's date at once.
+bool date_field_calendar_key(const ScreenField& entry) {
   if (entry.rule != Rule::Date && entry.rule != Rule::MonthAndDay) {
     calendar_popup(today_serial());
-  } else if (pick_date(entry.field) && entry.field == kActivity.date) {
-    ++field_editor().field_number;
+    return false;
   }
+  return pick_date(entry.field) && entry.field == kActivity.date;
 }
 
 void ask_date_of_new_item(const Edit& edit) {
@@ -91,28 +90,42 @@ bool field_is_skipped(const ScreenField& entry) {
   const bool date_or_time = field == kActivity.date || field == kActivity.hour ||
                             field == kActivity.minute_tens || field == kActivity.minute_units ||
                             field == kActivity.am_pm;
-  return date_or_time && field_text(kActivity.jump) == "Y";
+  return date_or_time && field_text(kActivity.jump) == kJumpNow;
 }
 
-void let_user_type(Edit& edit) {
+/// A field that the user types into, rather than one that the edit only passes.
+bool is_typed(const ScreenField& entry) {
+  return entry.action == Action::Edit && !entry.field.is_memo() && !field_is_skipped(entry);
+}
+
+/// Lets the user type into the field, and gives the number of the field that the exit leads to.
+int let_user_type(Edit& edit) {
   const ScreenField& entry = edit.entry();
   if (entry.rule == Rule::Category) show_category_hint();
   std::string value = field_text(entry.field);
-  field_editor().field_number = edit.number;
-  get_field(value, edit.view());
+  const FieldExit exit = get_field(value, edit.view());
   set_field(entry.field, value);
   edit.edited = true;
-  edit.backward = field_editor().backward;
+  edit.last_key = exit.key;
+  edit.backward = exit.backward();
 
-  if (last_key() == Key::F1) show_edit_menu_bar(help_set().window(entry.help));
-  if (last_key() == Key::F2) date_field_calendar_key(entry);
+  int next = exit.next_field(edit.number);
+  if (exit.key == Key::F1) {
+    show_edit_menu_bar(help_set().window(entry.help));
+    show_refusal_again();  // the manual shows its own notice while it loads
+  }
+  if (exit.key == Key::F2 && date_field_calendar_key(entry)) ++next;
+  return next;
 }
 
-Verdict check_and_show(const Edit& edit) {
+Verdict check_and_show(Edit& edit) {
   // A pick list opens beside the cursor.
   const ScreenPlace place = screen_place(edit.view());
   move_cursor(place.column, place.row);
   const Verdict verdict = check_field_rules(edit.screen, edit.number);
+  // Where Esc may close a pick list, the list leaves the key that closed it (`ChooseSettings`), and
+  // Esc then ends the edit.
+  edit.last_key = field_editor().last_key;
   display_field(field_text(edit.entry().field), edit.view());
   return verdict;
 }
@@ -120,87 +133,87 @@ Verdict check_and_show(const Edit& edit) {
 /// Edits the field until its rule lets the user leave it, and gives the number of the next one.
 int edit_field_with_rules(Edit& edit) {
   for (;;) {
-    const bool typing = !edit.saving;
-    if (typing) let_user_type(edit);
-    const int next = typing ? field_editor().field_number : edit.number + 1;
-    if (last_key() == Key::Esc || last_key() == Key::Up) return next;
-    if (last_key() == Key::F1) continue;
+    const int next = edit.saving ? edit.number + 1 : let_user_type(edit);
+    if (edit.last_key == Key::Esc || edit.last_key == Key::Up) return next;
+    if (edit.last_key == Key::F1) continue;
 
     const Verdict verdict = check_and_show(edit);
     if (verdict == Verdict::Accepted) return next;
-    if (verdict == Verdict::Picked || last_key() == Key::Esc) return edit.number;
+    if (verdict == Verdict::Picked || edit.last_key == Key::Esc) return edit.number;
     edit.saving = false;
   }
 }
 
-void edit_memo_field(const ScreenField& entry, FileId screen) {
+Key edit_memo_field(const ScreenField& entry, FileId screen) {
   const platform::Override write_through(memo_settings().owner_write_through, true);
-  edit_memo({.file = table(screen).data_file(),
-             .owner = current_record(screen).buffer(),
-             .offset = entry.field.offset,
-             .owner_number = buffer_origin(screen)},
-            field_view(entry, screen), help_set().window(entry.help));
+  return edit_memo({.file = table(screen).data_file(),
+                    .owner = current_record(screen).buffer(),
+                    .offset = entry.field.offset,
+                    .owner_number = buffer_origin(screen)},
+                   field_view(entry, screen), help_set().window(entry.help));
 }
 
-/// Whatever a field that is not typed into does when the edit passes it.
-void pass_field(Edit& edit) {
+/// Does whatever a field that is not typed into does when the edit passes it, and gives the number
+/// of the field that the edit goes on to.
+int pass_field(Edit& edit) {
   const ScreenField& entry = edit.entry();
   switch (entry.action) {
-    case Action::MarkSchedule: return mark_from_counter(kSchedule);
-    case Action::MarkCategories: return mark_from_counter(kCategory);
-    case Action::MarkActivities: return mark_from_counter(kActivity);
-    case Action::AskDate: return ask_date_of_new_item(edit);
-    case Action::CopyCompany: return set_field(kCategory.company, field_text(kContact.company));
-    case Action::CopyName: return set_field(kCategory.name, field_text(kContact.name));
-    case Action::AllowDateAndTime: return set_field(kActivity.jump, "N");
+    case Action::MarkSchedule: mark_from_counter(kSchedule); break;
+    case Action::MarkCategories: mark_from_counter(kCategory); break;
+    case Action::MarkActivities: mark_from_counter(kActivity); break;
+    case Action::AskDate: ask_date_of_new_item(edit); break;
+    case Action::CopyCompany: set_field(kCategory.company, field_text(kContact.company)); break;
+    case Action::CopyName: set_field(kCategory.name, field_text(kContact.name)); break;
+    case Action::AllowDateAndTime: set_field(kActivity.jump, kJumpOnEntry); break;
     case Action::SkipDateAndTime:
       // Only on the way in: later a date that was left unchecked could slip past its rule.
-      if (!edit.edited && field_text(kActivity.jump) == "N") set_field(kActivity.jump, "Y");
-      return;
+      if (!edit.edited && field_text(kActivity.jump) == kJumpOnEntry) {
+        set_field(kActivity.jump, kJumpNow);
+      }
+      break;
     case Action::Edit:
-      if (!entry.field.is_memo() || edit.saving) return;
-      edit_memo_field(entry, edit.screen);
+      if (!entry.field.is_memo() || edit.saving) break;
+      edit.last_key = edit_memo_field(entry, edit.screen);
       edit.edited = true;
-      edit.backward = field_editor().backward;
-      return;
+      edit.backward = edit.last_key == Key::CtrlPgUp;
+      break;
   }
+  return edit.backward && edit.number > 1 ? edit.number - 1 : edit.number + 1;
 }
 
-void visit_field(Edit& edit) {
-  const ScreenField& entry = edit.entry();
-  const int start = edit.number;
-  if (entry.action == Action::Edit && !entry.field.is_memo() && !field_is_skipped(entry)) {
-    edit.number = edit_field_with_rules(edit);
-    show_status_message(nullptr, "");
-  } else {
-    pass_field(edit);
-    edit.number += edit.backward && edit.number > 1 ? -1 : 1;
-  }
-  if (edit.number > start) edit.backward = false;
-  if (last_key() == Key::F10) edit.saving = true;
+/// Ends an edit in which the user can change nothing, as Esc would.
+bool refuse_edit() {
+  show_error_box("No fields may be edited due to Security or Skip conditions");
+  field_editor().last_key = Key::Esc;
+  return false;
 }
 
 }  // namespace
 
 bool edit_screen_fields(FileId screen, int first_field, int row_offset) {
-  FieldEditor& editor = field_editor();
   const OwnedWindow prompt = open_edit_prompt();
-  const platform::Override clock(editor.wait_hook, [](int, int, Window*) { status_clock_wait(); });
+  const platform::Override clock(field_editor().wait_hook,
+                                 [](int, int, Window*) { status_clock_wait(); });
   field_settings().default_attribute = field_settings().attributes.field;
-  editor.last_key = Key::None;
+  field_editor().last_key = Key::None;
 
   Edit edit{.screen = screen, .row_offset = row_offset, .number = std::max(first_field, 1)};
-  while (editor.last_key != Key::Esc) {
-    if (!edit.past_last_field()) {
-      visit_field(edit);
-    } else if (edit.saving) {
-      return true;
-    } else if (edit.edited) {
-      edit.number = 1;
-    } else {
-      show_error_box("No fields may be edited due to Security or Skip conditions");
-      editor.last_key = Key::Esc;
+  while (edit.last_key != Key::Esc) {
+    if (edit.past_last_field()) {
+      if (edit.saving) return true;  // every rule has accepted its field since F10
+      if (!edit.edited) return refuse_edit();
+      edit.number = 1;  // round again
+      continue;
     }
+    const int start = edit.number;
+    if (is_typed(edit.entry())) {
+      edit.number = edit_field_with_rules(edit);
+      withdraw_refusal();
+    } else {
+      edit.number = pass_field(edit);
+    }
+    if (edit.number > start) edit.backward = false;
+    if (edit.last_key == Key::F10) edit.saving = true;
   }
   return false;
 }

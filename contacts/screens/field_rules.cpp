@@ -7,6 +7,7 @@
 #include "contacts/screens/layout.h"
 #include "contacts/screens/lookup.h"
 #include "contacts/screens/screen_windows.h"
+#include "platform/state.h"
 #include "runtime/dialogs/choice_text.h"
 #include "runtime/dialogs/choose_box.h"
 #include "runtime/input/sound.h"
@@ -46,9 +47,19 @@ constexpr std::array kResults{
     ResultsOfKind{'T', {"Done   |Skipped|Cxled  ", "Done|Skipped|Cancelled"}},
 };
 
+struct Refusal {
+  FileId file = FileId::Contacts;
+  std::string message;  ///< empty when none stands
+};
+
+Refusal& refusal() { return platform::program_state<Refusal>(); }
+
+void show_refusal() { show_status_message(screen_window(refusal().file), refusal().message); }
+
 Verdict refuse(const Field& field, std::string_view message) {
   beep(Beep::Error);
-  show_status_message(screen_window(field.file), message);
+  refusal() = {field.file, std::string(message)};
+  show_refusal();
   return Verdict::Refused;
 }
 
@@ -147,6 +158,15 @@ Verdict check_result_code() {
     }
   }
   return Verdict::Accepted;
+}
+
+void show_refusal_again() {
+  if (!refusal().message.empty()) show_refusal();
+}
+
+void withdraw_refusal() {
+  refusal().message.clear();
+  show_status_message(nullptr, "");
 }
 
 }  // namespace contacts

@@ -13,8 +13,15 @@ enum class Verdict {
 };
 
 /// Applies the rule of a screen's field, counted from 1, to the current record. The reason for a
-/// refusal shows as the status message, which the caller removes.
+/// refusal shows as the status message until the caller withdraws it.
 Verdict check_field_rules(FileId screen, int field_number);
+
+/// Puts the reason for the last refusal back, where help or the manual have shown a notice of
+/// their own in its place.
+void show_refusal_again();
+
+/// Takes the reason away, as the user leaves the field.
+void withdraw_refusal();
 
 /// Makes the current activity's result one that suits its kind: by its first letter, or else from
 /// a pick list beside the cursor.

@@ -84,16 +84,17 @@ std::optional<std::string> ask_search_text(const IndexDefinition& index) {
 
   const std::string empty_value = Record(index.file).text(field);
   std::string value = empty_value;
-  get_field(value, {.column = kFieldColumn, .type = field.type, .picture = picture, .window = box});
-  if (field_editor().last_key == Key::Esc) return std::nullopt;
+  const FieldExit exit = get_field(
+      value, {.column = kFieldColumn, .type = field.type, .picture = picture, .window = box});
+  if (exit.key == Key::Esc) return std::nullopt;
   return value == empty_value ? "" : upper_case_text(value).substr(0, index.search_length());
 }
 
 /// In a sound index, no key after the one that a search finds can match when that one does not.
 bool index_is_out_of_order(IndexId index, std::string_view start, std::string_view typed) {
-  const auto found = seek_key(index, start);
+  const auto found = seek_index_key(index, start);
   if (!found || found->starts_with(typed)) return false;
-  const auto next = step_key(index, Neighbour::Next);
+  const auto next = step_index_key(index, Neighbour::Next);
   return next && next->starts_with(typed);
 }
 
@@ -121,7 +122,7 @@ std::optional<RecordNumber> find_by_key() {
 }
 
 RecordNumber pick_from_index(IndexId index, std::string_view start) {
-  if (!seek_key(index, start)) step_key(index, Neighbour::Previous);
+  if (!seek_index_key(index, start)) step_index_key(index, Neighbour::Previous);
   SearchRequest request = search_request(index);
   request.start = start;
   return std::max<RecordNumber>(run_search_list(index_file(index), request), 0);

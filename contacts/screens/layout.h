@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "contacts/data/fields.h"
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 
 // Where each screen has its fields, and in which order they are edited.
 

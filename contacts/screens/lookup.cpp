@@ -24,9 +24,9 @@ enum class OnEsc { Refuse, Add };
 
 RecordNumber pick_near(IndexId index, std::string_view value, OnEsc on_esc) {
   const std::string typed = trim_right(value);
-  const auto key = seek_key(index, make_key_sortable(index, value));
+  const auto key = seek_index_key(index, make_key_sortable(index, value));
   const bool matches = key && key->starts_with(typed);
-  if (!matches) seek_key(index, "");
+  if (!matches) seek_index_key(index, "");
 
   SearchRequest request = search_request(index);
   request.start = matches ? typed : "";
@@ -80,14 +80,14 @@ bool edit_category_popup() {
   if (!form) return false;
   set_window_shown(true, form);
 
-  FieldEditor& editor = field_editor();
-  const platform::Override kept_number(editor.field_number, 1);
+  const platform::Override kept_number(field_editor().field_number, 1);
   std::string value = field_text(field);
   for (;;) {
-    get_field(value, {.column = kLabel.size() + 1, .picture = field.picture, .window = form});
+    const FieldExit exit =
+        get_field(value, {.column = kLabel.size() + 1, .picture = field.picture, .window = form});
     set_field(field, value);
-    if (editor.last_key == Key::Esc) return false;
-    if (editor.last_key != Key::F10) continue;
+    if (exit.key == Key::Esc) return false;
+    if (exit.key != Key::F10) continue;
     if (!is_blank_text(value)) return true;
     // A blank entry could never be used, nor taken off the list again.
     beep(Beep::Refusal);

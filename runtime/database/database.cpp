@@ -8,6 +8,7 @@
 #include "runtime/database/index_search.h"
 #include "runtime/database/index_update.h"
 #include "runtime/database/io_error.h"
+#include "runtime/database/page_cache.h"
 
 namespace runtime {
 namespace {
@@ -122,6 +123,15 @@ void flush_index_file_retry(IndexFile& index) {
   record_call([&] { flush_index_file(index); });
 }
 
+void write_out_index_file_retry(IndexFile& index) {
+  record_call([&] { write_out_index_file(index); });
+}
+
+void abandon_index_file(IndexFile& index) {
+  drop_index_pages(index);
+  index.file.abandon();
+}
+
 void close_data_file_retry(DataFile& file) {
   record_call([&] { close_data_file(file); });
 }
@@ -139,7 +149,7 @@ void erase_index_file_retry(IndexFile& index) {
 }
 
 RecordNumber add_record_retry(DataFile& file, std::span<const char> record) {
-  RecordNumber number = 0;
+  RecordNumber number = kNotAdded;
   record_change(file, [&] { number = add_record(file, record); });
   return number;
 }

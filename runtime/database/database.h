@@ -13,9 +13,10 @@
 // The database as programs use it.
 //
 // An error is fatal: it is logged in KVIOERR.OR, the fatal-error hook runs, the fatal screen shows
-// and the program fails. There are two exceptions. A file that cannot be opened, or a data file
-// that cannot be created, is the caller's business. And in shared mode a call on a key waits out
-// another station's lock, while any other call returns with `ReadError` latched (see `Engine`).
+// and the program ends in `platform::fail_program`, never returning to the caller. There are two
+// exceptions. A file that cannot be opened, or a data file that cannot be created, is the caller's
+// business. And in shared mode a call on a key waits out another station's lock, while any other
+// call returns with `ReadError` latched (see `Engine`).
 //
 // Whatever a call returns as true or false it also leaves in `engine().ok`.
 
@@ -45,6 +46,13 @@ platform::Status open_index_file_retry(IndexFile& index, std::string_view name,
 void flush_data_file_retry(DataFile& file);
 void flush_index_file_retry(IndexFile& index);
 
+/// Hands an index's changes to the host, and lets go of its cached pages and its buffer, without
+/// waiting for the disk. Closing it makes them durable.
+void write_out_index_file_retry(IndexFile& index);
+
+/// Closes an index without storing anything more of it: for one about to be removed.
+void abandon_index_file(IndexFile& index);
+
 /// Commits and closes. Like flushing, it does nothing to a file that is not open.
 void close_data_file_retry(DataFile& file);
 void close_index_file_retry(IndexFile& index);
@@ -56,7 +64,7 @@ void erase_index_file_retry(IndexFile& index);
 // Records. A buffer holds at least the file's record length, and begins with the record's status.
 
 /// Stores the record in place of the most recently deleted one, or else at the end. Returns its
-/// number, or 0 after a lock conflict.
+/// number, or `kNotAdded` after a lock conflict.
 RecordNumber add_record_retry(DataFile& file, std::span<const char> record);
 
 /// A record that another station has locked is read around the lock.

@@ -18,6 +18,8 @@ namespace runtime {
 using RecordNumber = std::int32_t;
 
 inline constexpr RecordNumber kStatusRecord = 0;
+/// What `add_record_retry` returns when a lock conflict kept the record out.
+inline constexpr RecordNumber kNotAdded = 0;
 inline constexpr std::size_t kMinRecordLength = 20;
 inline constexpr std::size_t kMaxKeyLength = 41;
 

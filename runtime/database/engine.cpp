@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "runtime/database/page_cache.h"
-#include "runtime/input/keyboard.h"
 #include "runtime/system/memory.h"
 
 namespace runtime {

@@ -9,7 +9,6 @@
 #include "platform/date_time.h"
 #include "platform/state.h"
 #include "runtime/database/io_result.h"
-#include "runtime/input/keyboard.h"
 
 namespace runtime {
 
@@ -40,7 +39,6 @@ struct EngineProfile {
   std::string_view locked_question =
       "Unexpected Locked Index ?? 'R'etry or 'A'bort Program [R/A] : ";
   std::string_view fatal_heading = "Database I/O Fatal Error generated at  ";
-  Key (*read_answer)() = read_key;
 };
 
 /// The engine's outcomes and settings, which programs read and set directly.
@@ -72,6 +70,14 @@ struct Engine {
   /// call that fails in it just returns.
   std::function<void()> fatal_error_hook;
   bool hook_called = false;
+
+  // The engine neither draws nor reads a key: start-up installs these. Without the question the
+  // program gives up on a locked index; without the screen a fatal error ends it at once.
+
+  /// Asks whether to try a locked index again, in `profile.locked_question`.
+  std::function<bool()> ask_to_retry;
+  /// Shows the fatal error, under `profile.fatal_heading`, and waits for a key.
+  std::function<void(IoResult)> show_fatal_error;
 
   EngineProfile profile;
 };

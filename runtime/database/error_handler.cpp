@@ -1,33 +1,15 @@
 #include "runtime/database/error_handler.h"
 
-#include <string>
 #include <utility>
 
 #include "platform/clock.h"
 #include "platform/program.h"
-#include "platform/screen.h"
 #include "runtime/database/io_error.h"
-#include "runtime/input/keyboard.h"
-#include "runtime/text/national.h"
 
 namespace runtime {
 namespace {
 
-void write_row(int row, std::string_view text) {
-  platform::move_cursor(1, row);
-  platform::clear_to_end_of_line();
-  platform::write_console(text);
-}
-
-char read_answer() { return upper_case_char(key_character(engine().profile.read_answer())); }
-
-bool user_wants_retry() {
-  write_row(1, engine().profile.locked_question);
-  char answer = 0;
-  while (answer != 'R' && answer != 'A') answer = read_answer();
-  write_row(1, "");
-  return answer == 'R';
-}
+bool user_wants_retry() { return engine().ask_to_retry && engine().ask_to_retry(); }
 
 /// False when the user gives up.
 bool use_up_try(RetryBudget& budget) {
@@ -39,18 +21,13 @@ bool use_up_try(RetryBudget& budget) {
 }
 
 [[noreturn]] void end_with_fatal_error() {
-  const std::string heading = std::string(engine().profile.fatal_heading) + result_code_text();
-  const std::string_view text = io_result_text(engine().result);
+  const IoResult code = engine().result;
   error_details().ending = true;
   clear_io_error();
   if (engine().fatal_error_hook && !std::exchange(engine().hook_called, true)) {
     engine().fatal_error_hook();
   }
-
-  write_row(1, heading);
-  write_row(2, text);
-  write_row(3, "Press Any Key to Continue");
-  await_last_key(engine().profile.read_answer);
+  if (engine().show_fatal_error) engine().show_fatal_error(code);
   platform::fail_program(error_details().description);
 }
 

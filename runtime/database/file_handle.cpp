@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "platform/file.h"
-#include "platform/screen.h"
 #include "runtime/database/io_error.h"
-#include "runtime/input/keyboard.h"
 
 namespace runtime {
 namespace {
@@ -48,7 +46,7 @@ platform::Status dos_open(DataFile& file, std::string_view name, std::size_t rec
   const Sharing sharing = engine().shared_mode ? Sharing::DenyNone : Sharing::Compatibility;
   const platform::Status opened =
       attach(file, File::open(file.name, platform::Access::ReadWrite, sharing));
-  engine().result = static_cast<IoResult>(opened.code);
+  engine().result = io_result_of(opened.code);
   return opened;
 }
 
@@ -90,16 +88,14 @@ void commit_handle(DataFile& file) {
   if (!committed) report_io_error(file, kStatusRecord, committed);
 }
 
+void release_buffer_of(DataFile& file) {
+  const platform::Status released = file.file.release_buffer();
+  if (!released) report_io_error(file, kStatusRecord, released);
+}
+
 void dos_close(DataFile& file) {
   const platform::Status closed = file.file.close();
   if (!closed) report_io_error(file, kStatusRecord, closed);
-}
-
-void show_handle_status(DataFile& file) {
-  const platform::Status closed = file.file.close();
-  if (!closed) read_key();
-  platform::write_console("Handle = " + std::to_string(file.handle) +
-                          "   Errno = " + std::to_string(static_cast<int>(closed.code)));
 }
 
 }  // namespace runtime

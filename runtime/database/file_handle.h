@@ -30,10 +30,8 @@ std::int64_t dos_file_size(DataFile& file);
 /// Hands what is buffered to the host, without waiting for the disk as committing does.
 void write_out_handle(DataFile& file);
 void commit_handle(DataFile& file);
+/// See `platform::File::release_buffer`.
+void release_buffer_of(DataFile& file);
 void dos_close(DataFile& file);
-
-/// A diagnostic: closes the handle, waits for a key if that fails, and shows the handle's number
-/// and the DOS error.
-void show_handle_status(DataFile& file);
 
 }  // namespace runtime

@@ -51,6 +51,15 @@ void flush_index_file(IndexFile& index) {
   flush_data_file(index);
 }
 
+void write_out_index_file(IndexFile& index) {
+  if (!index.is_open()) return;
+  write_back_index_pages(index);
+  drop_index_pages(index);
+  refresh_header(index);
+  write_header(index);
+  release_buffer_of(index);
+}
+
 void close_index_file(IndexFile& index) {
   if (!index.is_open()) return;
   write_back_index_pages(index);

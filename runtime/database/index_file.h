@@ -16,6 +16,7 @@ void create_index_file(IndexFile& index, std::string_view name, std::size_t key_
 platform::Status open_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
                                  Duplicates duplicates);
 void flush_index_file(IndexFile& index);
+void write_out_index_file(IndexFile& index);
 void close_index_file(IndexFile& index);
 void erase_index_file(IndexFile& index);
 

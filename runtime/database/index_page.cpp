@@ -20,10 +20,15 @@ int compare_records(RecordNumber one, RecordNumber other) {
   return below ? -1 : 1;
 }
 
-/// `key` holds no zero, and `field` is longer than it.
+/// `key` holds no zero, and `field` is longer than it. Keys differ early as a rule, so a loop is
+/// quicker here than a call to compare memory.
 int compare_terminated(std::string_view key, const char* field) {
-  const int order = key.compare({field, key.size()});
-  return order != 0 ? order : -field[key.size()];
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const auto one = static_cast<unsigned char>(key[i]);
+    const auto other = static_cast<unsigned char>(field[i]);
+    if (one != other) return one < other ? -1 : 1;
+  }
+  return field[key.size()] == '\0' ? 0 : -1;
 }
 
 }  // namespace

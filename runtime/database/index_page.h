@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,8 @@ class IndexPage {
   IndexFile* owner = nullptr;  ///< none while the cache's slot is free
   RecordNumber number = kNoPage;
   bool changed = false;
+  std::int32_t slot = 0;       ///< where the cache keeps it
+  std::uint64_t moved_at = 0;  ///< when the cache last moved it in its use list
 
   std::span<char> image() { return image_; }
   void clear() { image_.fill('\0'); }

@@ -41,7 +41,7 @@ void report_io_error(const DataFile& file, RecordNumber number, IoResult code,
 }
 
 void report_io_error(const DataFile& file, RecordNumber number, const platform::Status& failure) {
-  report_io_error(file, number, static_cast<IoResult>(failure.code), failure.reason());
+  report_io_error(file, number, io_result_of(failure.code), failure.reason());
 }
 
 void report_damage(const IndexFile& index, RecordNumber page) {

@@ -7,6 +7,22 @@ namespace {
 
 using enum IoResult;
 
+constexpr bool keeps_dos_number(platform::DosError error) {
+  return static_cast<int>(io_result_of(error)) == static_cast<int>(error);
+}
+
+namespace dos {
+using enum platform::DosError;
+
+// Every `DosError`, so that the compiler sees each keep its number in the engine.
+constexpr platform::DosError kErrors[] = {
+    None,         FileNotFound,  PathNotFound,    TooManyOpenFiles,
+    AccessDenied, InvalidHandle, NotEnoughMemory, InvalidFormat,
+    InvalidDrive, NotSameDrive,  ReadFault,       WriteFault,
+};
+static_assert(std::ranges::all_of(kErrors, keeps_dos_number));
+}  // namespace dos
+
 constexpr IoResultText kApplicationTexts[] = {
     {InvalidFunction, "Invalid DOS function code"},
     {FileNotFound, "File not found"},

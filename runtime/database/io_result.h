@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace runtime {
 
 /// The outcome of a database operation. Codes below 100 are those of DOS.
@@ -16,6 +18,7 @@ enum class IoResult : std::uint16_t {
   AccessDenied = 5,
   InvalidHandle = 6,
   NotEnoughMemory = 8,
+  InvalidFormat = 11,  ///< DOS's, which the engine passes on but has no text for
   InvalidAccessCode = 12,
   InvalidDrive = 15,
   RemovingCurrentDirectory = 16,
@@ -40,6 +43,27 @@ enum class IoResult : std::uint16_t {
   NoMemoryForPages = 1005,
   StatusRecordAltered = 2000,
 };
+
+/// The engine's code for a failure of the platform. It keeps the DOS number, which the log and the
+/// fatal screen show. The compiler sees that every `DosError` has a case.
+constexpr IoResult io_result_of(platform::DosError error) {
+  using platform::DosError;
+  switch (error) {
+    case DosError::None: return IoResult::None;
+    case DosError::FileNotFound: return IoResult::FileNotFound;
+    case DosError::PathNotFound: return IoResult::PathNotFound;
+    case DosError::TooManyOpenFiles: return IoResult::TooManyOpenFiles;
+    case DosError::AccessDenied: return IoResult::AccessDenied;
+    case DosError::InvalidHandle: return IoResult::InvalidHandle;
+    case DosError::NotEnoughMemory: return IoResult::NotEnoughMemory;
+    case DosError::InvalidFormat: return IoResult::InvalidFormat;
+    case DosError::InvalidDrive: return IoResult::InvalidDrive;
+    case DosError::NotSameDrive: return IoResult::NotSameDrive;
+    case DosError::ReadFault: return IoResult::ReadError;
+    case DosError::WriteFault: return IoResult::WriteError;
+  }
+  return IoResult::InvalidFunction;  // a number that no `DosError` names
+}
 
 struct IoResultText {
   IoResult code;

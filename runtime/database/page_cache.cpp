@@ -1,6 +1,10 @@
 #include "runtime/database/page_cache.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "runtime/database/data_file.h"
 #include "runtime/database/io_error.h"
@@ -10,14 +14,47 @@ namespace {
 
 static_assert(page_size(kMaxKeyLength) <= kLongestRecord);
 
-using UseList = std::vector<IndexPage*>;
+/// As many as the application library's whole cache: these are made at once, so that a program
+/// that needs no more never allocates.
+constexpr std::size_t kFirstSlots = 4;
 
-/// Makes the slot the most recently used one.
-IndexPage& touch_slot(UseList& use_list, UseList::iterator place) {
-  IndexPage* const page = *place;
-  std::copy(place + 1, use_list.end(), place);
-  use_list.back() = page;
-  return *page;
+PageCache& cache_of(const IndexFile& index) { return *index.cache; }
+
+void unlink(PageCache& cache, std::int32_t slot) {
+  const PageCache::Link link = cache.links[slot];
+  (link.older >= 0 ? cache.links[link.older].newer : cache.least_recent) = link.newer;
+  (link.newer >= 0 ? cache.links[link.newer].older : cache.most_recent) = link.older;
+}
+
+/// Puts the slot at the most recently used end of the use list.
+IndexPage& append(PageCache& cache, IndexPage& page) {
+  page.moved_at = cache.uses;
+  cache.links[page.slot] = {.older = cache.most_recent};
+  (cache.most_recent >= 0 ? cache.links[cache.most_recent].newer : cache.least_recent) = page.slot;
+  cache.most_recent = page.slot;
+  return page;
+}
+
+/// Makes a slot that has just been used the most recently used one, as far as that matters. A page
+/// that was last moved to the end within the S − 4 uses before this one, in a cache of S slots,
+/// cannot reach the front before four more pages have been used after it: so it is left where it
+/// is, and the three most recently used pages are still never taken. A large cache thus seldom
+/// moves a page, and so seldom reaches into the memory of others.
+IndexPage& touch_slot(PageCache& cache, IndexPage& page) {
+  const std::uint64_t leeway = cache.slots.size() - std::min<std::size_t>(cache.slots.size(), 4);
+  if (page.slot == cache.most_recent || cache.uses - page.moved_at <= leeway) return page;
+  unlink(cache, page.slot);
+  return append(cache, page);
+}
+
+IndexPage& add_slot(PageCache& cache) {
+  const std::size_t count = cache.slots.size() + 1;
+  cache.cached.reserve(count);
+  cache.writing.reserve(count);
+  cache.links.emplace_back();
+  IndexPage& page = cache.slots.emplace_back();
+  page.slot = static_cast<std::int32_t>(count - 1);
+  return append(cache, page);
 }
 
 void write_back(IndexPage& page) {
@@ -26,55 +63,116 @@ void write_back(IndexPage& page) {
   page.changed = false;
 }
 
-void drop(IndexPage& page) {
+void drop(PageCache& cache, IndexPage& page) {
+  if (page.owner != nullptr) cache.cached.erase(page);
   page.owner = nullptr;
   page.changed = false;
 }
 
-/// Frees the least recently used slot for another page.
+/// A slot for another page: a new one while the profile allows it, else the least recently used.
 IndexPage& take_slot(PageCache& cache) {
-  IndexPage& page = *cache.use_list.front();
-  write_back(page);
-  drop(page);
-  return touch_slot(cache.use_list, cache.use_list.begin());
+  IndexPage& oldest = cache.slots[cache.least_recent];
+  if (oldest.owner != nullptr && cache.slots.size() < engine().profile.page_slots) {
+    return add_slot(cache);
+  }
+  write_back(oldest);
+  drop(cache, oldest);
+  unlink(cache, oldest.slot);
+  return append(cache, oldest);
+}
+
+void place_in(PageCache& cache, IndexPage& page, IndexFile& index, RecordNumber number) {
+  page.owner = &index;
+  page.number = number;
+  if (!engine().shared_mode) cache.cached.insert(page);
 }
 
 }  // namespace
+
+std::size_t PageTable::home_of(const IndexFile* owner, RecordNumber number) const {
+  const auto mixed = (reinterpret_cast<std::uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ULL +
+                     static_cast<std::uint32_t>(number) * 0xC2B2AE3D27D4EB4FULL;
+  return static_cast<std::size_t>(mixed >> 32) & (places_.size() - 1);
+}
+
+/// Where the page is, or else the free place where it would go.
+std::size_t PageTable::place_of(const IndexFile* owner, RecordNumber number) const {
+  std::size_t place = home_of(owner, number);
+  while (places_[place].owner != nullptr &&
+         (places_[place].owner != owner || places_[place].number != number)) {
+    place = (place + 1) & (places_.size() - 1);
+  }
+  return place;
+}
+
+std::int32_t PageTable::find(const IndexFile* owner, RecordNumber number) const {
+  if (places_.empty()) return -1;
+  const Place& place = places_[place_of(owner, number)];
+  return place.owner != nullptr ? place.slot : -1;
+}
+
+void PageTable::insert(IndexPage& page) {
+  places_[place_of(page.owner, page.number)] = {page.owner, page.number, page.slot};
+}
+
+void PageTable::erase(const IndexPage& page) {
+  std::size_t empty = place_of(page.owner, page.number);
+  if (places_[empty].owner == nullptr || places_[empty].slot != page.slot) return;
+  // Pulls back the pages after it that would no longer be found past the gap.
+  places_[empty] = {};
+  const std::size_t mask = places_.size() - 1;
+  for (std::size_t place = (empty + 1) & mask; places_[place].owner != nullptr;
+       place = (place + 1) & mask) {
+    const std::size_t home = home_of(places_[place].owner, places_[place].number);
+    if (((place - home) & mask) < ((place - empty) & mask)) continue;
+    places_[empty] = std::exchange(places_[place], {});
+    empty = place;
+  }
+}
+
+void PageTable::reserve(std::size_t pages) {
+  if (2 * pages <= places_.size()) return;
+  const std::vector<Place> old = std::exchange(
+      places_, std::vector<Place>(std::bit_ceil(std::max<std::size_t>(8, 2 * pages))));
+  for (const Place& place : old) {
+    if (place.owner != nullptr) places_[place_of(place.owner, place.number)] = place;
+  }
+}
 
 std::shared_ptr<PageCache> allocate_page_cache() {
   auto& cache = platform::program_state<std::shared_ptr<PageCache>>();
   if (!cache) {
     cache = std::make_shared<PageCache>();
-    cache->slots.resize(engine().profile.page_slots);
-    for (IndexPage& slot : cache->slots) cache->use_list.push_back(&slot);
+    const std::size_t first =
+        std::min(kFirstSlots, std::max<std::size_t>(1, engine().profile.page_slots));
+    while (cache->slots.size() < first) add_slot(*cache);
   }
   return cache;
 }
 
 IndexPage& get_page(IndexFile& index, RecordNumber number) {
-  UseList& use_list = index.cache->use_list;
+  PageCache& cache = cache_of(index);
+  ++cache.uses;
   if (!engine().shared_mode) {
-    const auto cached = std::find_if(use_list.begin(), use_list.end(), [&](const IndexPage* page) {
-      return page->number == number && page->owner == &index;
-    });
-    if (cached != use_list.end()) return touch_slot(use_list, cached);
+    const std::int32_t cached = cache.cached.find(&index, number);
+    if (cached >= 0) return touch_slot(cache, cache.slots[cached]);
   }
 
-  IndexPage& page = take_slot(*index.cache);
+  IndexPage& page = take_slot(cache);
   if (number <= kNoPage || !try_read_record(index, number, page.image())) {
     report_damage(index, number);
   }
   const int fewest = number == index.status.root_page ? 0 : 1;
   if (page.count() < fewest || page.count() > kFullPage) report_damage(index, number);
-  page.owner = &index;
-  page.number = number;
+  place_in(cache, page, index, number);
   return page;
 }
 
 IndexPage& new_page(IndexFile& index) {
-  IndexPage& page = take_slot(*index.cache);
-  page.number = new_record_number(index);
-  page.owner = &index;
+  PageCache& cache = cache_of(index);
+  ++cache.uses;
+  IndexPage& page = take_slot(cache);
+  place_in(cache, page, index, new_record_number(index));
   page.clear();
   return page;
 }
@@ -89,20 +187,27 @@ void page_changed(IndexPage& page) {
 void free_page(IndexPage& page) {
   IndexFile& index = *page.owner;
   release_record(index, page.number);
-  drop(page);
+  drop(cache_of(index), page);
   write_header(index);
 }
 
 void write_back_index_pages(IndexFile& index) {
-  for (IndexPage& page : index.cache->slots) {
-    if (page.owner == &index) write_back(page);
+  // In the order of the file, which its buffer then writes in few transfers.
+  std::vector<IndexPage*>& changed = cache_of(index).writing;
+  changed.clear();
+  for (IndexPage& page : cache_of(index).slots) {
+    if (page.owner == &index && page.changed) changed.push_back(&page);
   }
+  std::sort(changed.begin(), changed.end(),
+            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
+  for (IndexPage* page : changed) write_back(*page);
 }
 
 void drop_index_pages(IndexFile& index) {
   if (!index.cache) return;
-  for (IndexPage& page : index.cache->slots) {
-    if (page.owner == &index) drop(page);
+  PageCache& cache = cache_of(index);
+  for (IndexPage& page : cache.slots) {
+    if (page.owner == &index) drop(cache, page);
   }
 }
 

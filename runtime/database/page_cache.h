@@ -1,23 +1,65 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "runtime/database/descriptors.h"
 #include "runtime/database/index_page.h"
 
-// The few index pages that are in memory, shared by all indexes and replaced least recently used
+// The index pages that are in memory, shared by all indexes and replaced least recently used
 // first. A page stays where it is while two more are fetched, and no step holds more than three.
 // In shared mode every page is read afresh and every change is written at once.
+//
+// The engine profile says how many pages it may hold. The first ones are made with the cache;
+// more, if the profile allows them, as they are needed.
 
 namespace runtime {
 
-struct PageCache {
-  std::vector<IndexPage> slots;
-  std::vector<IndexPage*> use_list;  ///< least recently used first
+/// Finds a cached page by its file and number. The places are open, so that neither a lookup nor a
+/// change allocates: only growing does.
+class PageTable {
+ public:
+  /// The slot that holds the page, or -1.
+  std::int32_t find(const IndexFile* owner, RecordNumber number) const;
+  /// In the place of any page of that file and number.
+  void insert(IndexPage& page);
+  void erase(const IndexPage& page);
+  /// Makes room for so many pages.
+  void reserve(std::size_t pages);
+
+ private:
+  struct Place {
+    const IndexFile* owner = nullptr;  ///< none while the place is free
+    RecordNumber number = kNoPage;
+    std::int32_t slot = 0;
+  };
+
+  std::size_t home_of(const IndexFile* owner, RecordNumber number) const;
+  std::size_t place_of(const IndexFile* owner, RecordNumber number) const;
+
+  std::vector<Place> places_;  ///< a power of two, at most half of them taken
 };
 
-/// The engine's cache, which the first call allocates at the profile's size.
+struct PageCache {
+  /// A slot's neighbours in the use list, kept apart from the pages so that using a page does not
+  /// reach into the memory of others.
+  struct Link {
+    std::int32_t older = -1;
+    std::int32_t newer = -1;
+  };
+
+  std::deque<IndexPage> slots;
+  std::vector<Link> links;  ///< of each slot
+  std::int32_t least_recent = -1;
+  std::int32_t most_recent = -1;
+  std::uint64_t uses = 0;           ///< pages got so far
+  PageTable cached;                 ///< the slots that hold a page, outside shared mode
+  std::vector<IndexPage*> writing;  ///< room for a list of every slot
+};
+
+/// The engine's cache, which the first call allocates.
 std::shared_ptr<PageCache> allocate_page_cache();
 
 /// A number that is no page of the file, and an impossible item count, are reported as damage.

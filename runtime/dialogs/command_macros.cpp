@@ -13,7 +13,7 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/system/arguments.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 namespace {

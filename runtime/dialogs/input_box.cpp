@@ -4,8 +4,8 @@
 
 #include "runtime/dialogs/message_box.h"
 #include "runtime/dialogs/profile.h"
-#include "runtime/fields/display.h"
 #include "runtime/fields/editor.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/fields/settings.h"
 #include "runtime/input/cursor.h"
 #include "runtime/text/numbers.h"

@@ -23,6 +23,24 @@ int box_row() {
   return (cursor_row <= screen_rows() - 5 ? cursor_row : 1) + 2;
 }
 
+/// Without a window the text goes straight to the bottom line of the screen.
+OwnedWindow open_message_box(std::string_view title, std::string_view text) {
+  const std::string line = centre_in_width(text, kBoxWidth).substr(0, kBoxWidth);
+  OwnedWindow box = open_window({
+      .area = {kBoxColumn, box_row(), kBoxWidth, 1},
+      .colours = kMessageColours,
+      .title = title.empty() ? "" : text_concat_list({" ", title, " "}),
+  });
+  if (box) {
+    write_window_text(line, kMessageColours.fill, 1, 1, box);
+    set_window_shown(true, box);
+  } else {
+    move_cursor(kBoxColumn, platform::kStandardRows);
+    platform::write_console(line);
+  }
+  return box;
+}
+
 }  // namespace
 
 void await_reading(double seconds) {
@@ -34,25 +52,16 @@ void await_reading(double seconds) {
 }
 
 void show_message_box(std::string_view title, std::string_view text, double seconds) {
-  const std::string line = centre_in_width(text, kBoxWidth).substr(0, kBoxWidth);
-  const OwnedWindow box = open_window({
-      .area = {kBoxColumn, box_row(), kBoxWidth, 1},
-      .colours = kMessageColours,
-      .title = title.empty() ? "" : text_concat_list({" ", title, " "}),
-  });
-  if (!box) {
-    move_cursor(kBoxColumn, platform::kStandardRows);
-    platform::write_console(line);
-    return;
-  }
-  write_window_text(line, kMessageColours.fill, 1, 1, box);
-  set_window_shown(true, box);
-  await_reading(seconds);
+  const OwnedWindow box = open_message_box(title, text);
+  if (box) await_reading(seconds);
 }
 
 void show_error_box(std::string_view text) {
   beep(Beep::Error);
-  show_message_box("", text, 0);
+  // The box stays until its key has been read: a key that comes from a playback is there before
+  // any wait, and once the playback is used up the key is typed while the box is on the screen.
+  const OwnedWindow box = open_message_box("", text);
+  if (box) await_reading(0);
   read_key();
 }
 

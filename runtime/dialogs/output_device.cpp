@@ -34,6 +34,17 @@ bool user_continues() {
                             key_character(Key::Enter), key_character(Key::Esc));
 }
 
+/// Hands each line to the host at once, so that a full disk is met at the line that does not fit,
+/// and Retry goes on from there once the user has made room. A line that the file has taken is not
+/// written again; only its way to the host is retried.
+platform::Status deliver(platform::File& device, std::string_view line, bool& taken) {
+  if (!taken) {
+    if (const platform::Status written = device.write(line); !written) return written;
+    taken = true;
+  }
+  return device.write_out();
+}
+
 std::vector<std::string> picture_of(Window window) {
   window.view = window.area;
   const FrameLines frame = build_frame_lines(window);
@@ -66,7 +77,8 @@ OutputStatus write_output_text(platform::File& device, std::string_view text, Li
   const std::string line = text_concat_list({text, end == LineEnd::CrLf ? "\r\n" : ""});
   platform::Status& status = platform::program_state<LastWrite>().status;
 
-  for (status = device.write(line); !status; status = device.write(line)) {
+  bool taken = false;
+  for (status = deliver(device, line, taken); !status; status = deliver(device, line, taken)) {
     if (!user_retries()) return OutputStatus::Failed;
   }
   return key_waiting() && !user_continues() ? OutputStatus::Stopped : OutputStatus::Written;

@@ -20,8 +20,8 @@ enum class LineEnd { None, CrLf };
 /// Shows a red bar on the bottom line for as long as the result lives.
 [[nodiscard]] OwnedWindow show_bottom_line(std::string_view text);
 
-/// Writes the text, asking "Abort/Retry" for as long as that fails. A waiting key then pauses the
-/// output until Enter or Esc. Files buffer, and a print job is delivered when it is closed, so
+/// Writes the text through to the host, asking "Abort/Retry" for as long as that fails. A waiting
+/// key then pauses the output until Enter or Esc. A print job is delivered when it is closed, so
 /// the caller must check `close` as well.
 OutputStatus write_output_text(platform::File& device, std::string_view text,
                                LineEnd end = LineEnd::None);

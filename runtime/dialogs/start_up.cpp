@@ -14,7 +14,7 @@
 #include "runtime/system/global_space.h"
 #include "runtime/system/memory.h"
 #include "runtime/text/dates.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 namespace {

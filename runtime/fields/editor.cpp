@@ -28,7 +28,8 @@ struct Input {
 };
 
 OpenField open_field(std::string_view value, const FieldView& view) {
-  return {.text = make_field_text(value, view.type, usable_picture(view.picture), view.width),
+  return {.text = make_field_text(value, view.type, usable_picture(view.picture), view.width,
+                                  view.may_be_blank),
           .place = screen_place(view),
           .window = view.window};
 }
@@ -99,6 +100,10 @@ Key edit_loop(OpenField& field) {
 
     const Input input = read_input(field);
     if (input.key == Key::None) continue;
+    if (input.key == Key::Untypable) {
+      sound_refused_key();
+      continue;
+    }
     if (is_field_exit_key(input.key)) return as_last_key(input.key);
     if (types_character(input)) {
       if (type_input(field, input) && field.text.length() == 1) return Key::None;
@@ -143,11 +148,11 @@ void keep_in_background(const OpenField& field) {
                     field.place.column, field.place.row, root_window());
 }
 
-void step_field_number(FieldEditor& editor) {
-  const Key key = editor.last_key;
-  editor.backward = key == Key::Up;
-  if (key == Key::None || key == Key::Enter || key == Key::Down) ++editor.field_number;
-  if (editor.backward && editor.field_number > 1) --editor.field_number;
+void leave_exit(FieldEditor& editor, const FieldExit& exit) {
+  editor.last_key = exit.key;
+  editor.field_number = exit.next_field(editor.field_number);
+  editor.backward = exit.backward();
+  editor.changed = exit.changed;
 }
 
 /// Shows the value in the editing attribute, with the literals even when it is blank.
@@ -161,6 +166,11 @@ void display_for_editing(std::string_view value, FieldView view) {
 
 }  // namespace
 
+int FieldExit::next_field(int number) const {
+  if (key == Key::None || key == Key::Enter || key == Key::Down) return number + 1;
+  return backward() && number > 1 ? number - 1 : number;
+}
+
 FieldEditor& field_editor() { return platform::program_state<FieldEditor>(); }
 
 void sound_refused_key() {
@@ -169,7 +179,7 @@ void sound_refused_key() {
   tone(kHertz, kSeconds);
 }
 
-bool get_field(std::string& value, const FieldView& view) {
+FieldExit get_field(std::string& value, const FieldView& view) {
   FieldEditor& editor = field_editor();
   FieldView shown = view;
   if (view.type == FieldType::Number) shown.width = 0;
@@ -177,7 +187,7 @@ bool get_field(std::string& value, const FieldView& view) {
   display_for_editing(value, shown);
   if (std::exchange(field_settings().mismatch, false)) {
     editor.last_key = Key::Esc;
-    return false;
+    return {.key = Key::Esc};
   }
 
   const Cursor entry_cursor = cursor_state();
@@ -186,12 +196,12 @@ bool get_field(std::string& value, const FieldView& view) {
   keep_in_background(field);
   display_field(value, shown);
 
-  step_field_number(editor);
+  const FieldExit exit{.key = editor.last_key, .changed = value != entry_value};
+  leave_exit(editor, exit);
   // The cursor stays in the field: boxes that follow open next to it.
   set_cursor_shape(entry_cursor.shape);
   if (view.window != nullptr) view.window->cursor = entry_cursor;
-  editor.changed = value != entry_value;
-  return editor.changed;
+  return exit;
 }
 
 }  // namespace runtime

@@ -206,10 +206,12 @@ std::string number_text(std::string_view value, std::string_view expanded) {
 }  // namespace
 
 FieldText make_field_text(std::string_view value, FieldType type, std::string_view picture,
-                          int width) {
+                          int width, bool may_be_blank) {
   FieldText field{.type = type, .picture = expand_picture(picture)};
-  field.text = field.is_number() ? number_text(value, field.picture)
-                                 : merge_with_picture(value, field.picture);
+  field.may_be_blank = field.is_number() && may_be_blank;
+  const bool stays_blank = field.may_be_blank && is_blank_text(value);
+  field.text = field.is_number() && !stays_blank ? number_text(value, field.picture)
+                                                 : merge_with_picture(value, field.picture);
   field.width = width > 0 && !field.is_number() ? width : kLongestField;
   field.untouched_number = field.is_number();
   move_home(field);
@@ -217,8 +219,10 @@ FieldText make_field_text(std::string_view value, FieldType type, std::string_vi
 }
 
 std::string field_value(const FieldText& field) {
-  return field.is_number() ? number_in_picture(text_to_real(field.text), field.picture)
-                           : strip_literals(field.text, field.picture);
+  std::string characters = strip_literals(field.text, field.picture);
+  if (!field.is_number()) return characters;
+  if (field.may_be_blank && is_blank_text(characters)) return fill_text(field.length(), ' ');
+  return number_in_picture(text_to_real(field.text), field.picture);
 }
 
 std::string_view shown_text(const FieldText& field) {

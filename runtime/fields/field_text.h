@@ -23,6 +23,9 @@ struct FieldText {
   /// No key has touched this number yet, so a digit replaces all of it.
   bool untouched_number = false;
 
+  /// A number that may be left blank, which is then its value rather than 0.
+  bool may_be_blank = false;
+
   /// The cursor has run into an end of the field. Whoever sounds the click clears it.
   bool bumped = false;
 
@@ -32,9 +35,10 @@ struct FieldText {
 
 /// Starts with the cursor on the first input position. A width of 0 shows all; so does a number.
 FieldText make_field_text(std::string_view value, FieldType type, std::string_view picture,
-                          int width = 0);
+                          int width = 0, bool may_be_blank = false);
 
-/// The edited value in its stored form.
+/// The edited value in its stored form; a number that may be blank and is left blank gives as many
+/// blanks as its picture is long.
 std::string field_value(const FieldText& field);
 
 std::string_view shown_text(const FieldText& field);

@@ -12,6 +12,8 @@ inline constexpr std::uint16_t kExtendedKey = 0x100;
 enum class Key : std::uint16_t {
   None = 0, Backspace = 8, Tab = 9, CtrlEnter = 10, Enter = 13, Esc = 27, Space = 32,
 
+  Untypable = kExtendedKey,  // a letter that the code page lacks: no key of a PC gives it
+
   Alt9 = kExtendedKey + 128, Alt0, AltMinus, AltEquals,
   CtrlPgUp = kExtendedKey + 132, F11, F12,
   ShiftTab = kExtendedKey + 143,

@@ -50,6 +50,7 @@ Key take_keyboard_key() {
   const platform::Keystroke key = platform::take_keystroke().value();
   input_flags().ctrl = shift_state_test(platform::kCtrl);
   input_flags().alt = shift_state_test(platform::kAlt);
+  if (platform::is_untypable(key)) return Key::Untypable;
   if (key.scan_code == 0) return character_key(key.character);
   return extended_key(key.scan_code | kExtendedCodeBit);
 }
@@ -130,6 +131,8 @@ bool sleep_until_key(int milliseconds) {
 
 bool pause_unless_key(int milliseconds) {
   const std::int64_t end = platform::monotonic_ms() + milliseconds;
+  // Shown even when a key cuts the pause short, but never before what it shows is saved.
+  run_unless_running(input_hooks().before_sleep, layer().in_sleep_hook);
   platform::show_screen();
   while (!key_waiting()) {
     const auto left = static_cast<int>(end - platform::monotonic_ms());
@@ -162,10 +165,8 @@ bool enhanced_keyboard_present() { return true; }
 bool shift_state_test(std::uint8_t mask) { return (platform::shift_flags() & mask) != 0; }
 
 bool extended_shift_test(std::uint8_t mask) {
-  constexpr std::uint8_t kLeftCtrl = 0x01;
-  constexpr std::uint8_t kLeftAlt = 0x02;
-  return ((mask & kLeftCtrl) != 0 && shift_state_test(platform::kCtrl)) ||
-         ((mask & kLeftAlt) != 0 && shift_state_test(platform::kAlt));
+  return ((mask & kLeftCtrlHeld) != 0 && shift_state_test(platform::kCtrl)) ||
+         ((mask & kLeftAltHeld) != 0 && shift_state_test(platform::kAlt));
 }
 
 void set_caps_lock(bool locked) { platform::set_shift_flag(platform::kCapsLock, locked); }

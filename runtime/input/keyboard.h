@@ -81,7 +81,10 @@ bool enhanced_keyboard_present();
 /// Whether any `platform::ShiftFlag` of the mask is set.
 bool shift_state_test(std::uint8_t mask);
 
-/// The same for the keys that are held down: 01h left Ctrl, 02h left Alt.
+/// The keys that are held down, as the enhanced keyboard tells them.
+enum HeldKey : std::uint8_t { kLeftCtrlHeld = 0x01, kLeftAltHeld = 0x02 };
+
+/// Whether any `HeldKey` of the mask is held down.
 bool extended_shift_test(std::uint8_t mask);
 
 void set_caps_lock(bool locked);

@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "platform/override.h"
+#include "platform/screen.h"
 #include "runtime/dialogs/input_box.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/dialogs/output_device.h"
@@ -88,6 +89,7 @@ bool write_sheets(platform::File& output, const std::vector<Sheet>& sheets) {
     return write_output_text(output, line, LineEnd::CrLf) == OutputStatus::Written;
   };
   return std::all_of(sheets.begin(), sheets.end(), [&](const Sheet& sheet) {
+    platform::keep_screen_fresh();
     return std::all_of(sheet.begin(), sheet.end(), write) && write(kFormFeed);
   });
 }

@@ -8,7 +8,8 @@
 
 // A memo is stored as a chain of blocks among the records of its owner's data file; see
 // docs/formats/memo-chain.md. A chain that loops, leaves the file or runs into a record that is no
-// memo block ends there, for every call here. Nothing here commits.
+// memo block ends there, for every call here. Nothing here commits. A database error ends the
+// program, as the engine's calls do (runtime/database/database.h).
 
 namespace runtime {
 

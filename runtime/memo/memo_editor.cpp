@@ -138,7 +138,7 @@ void show_memo(DataFile& file, RecordNumber first, const FieldView& view) {
   show_lines(make_memo_text(shape, first_page), view, resolve_field_attribute(view.attribute));
 }
 
-void edit_memo(const MemoField& field, const FieldView& view, Window* help) {
+Key edit_memo(const MemoField& field, const FieldView& view, Window* help) {
   const MemoShape shape = memo_shape(view.picture);
   MemoText memo =
       make_memo_text(shape, read_memo(field.file, first_block(field), shape.capacity()));
@@ -149,12 +149,13 @@ void edit_memo(const MemoField& field, const FieldView& view, Window* help) {
   show_lines(memo, view, resolve_field_attribute(view.attribute));
 
   field_editor().backward = last_key == Key::CtrlPgUp;
-  if (last_key == Key::Esc) return;
+  if (last_key == Key::Esc) return last_key;
   if (memo_settings().owner_write_through) {
     save_beside_old_blocks(field, memo.text);
   } else {
     save_over_old_blocks(field, memo.text);
   }
+  return last_key;
 }
 
 }  // namespace runtime

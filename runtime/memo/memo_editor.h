@@ -6,7 +6,8 @@
 #include <span>
 
 #include "runtime/database/descriptors.h"
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
+#include "runtime/input/key.h"
 #include "runtime/text/dates.h"
 
 // Memos on the screen. Their `FieldView` has a picture like "76*14"; its type and width are unused.
@@ -39,9 +40,10 @@ struct MemoField {
 /// Writes the first page of the memo that begins at block `first`.
 void show_memo(DataFile& file, RecordNumber first, const FieldView& view);
 
-/// Edits the memo, with `help` on F1, and leaves `field_editor().last_key` and `backward` (set by
-/// Ctrl-PgUp). Unless that key is Esc the memo is saved, and the field in the buffer then names its
-/// new first block: without write-through the caller must store the owner, and commit.
-void edit_memo(const MemoField& field, const FieldView& view, Window* help);
+/// Edits the memo, with `help` on F1, and returns the key that ended it. It leaves that key in
+/// `field_editor().last_key` too, and sets `backward` after Ctrl-PgUp. Unless the key is Esc the
+/// memo is saved, and the field in the buffer then names its new first block: without
+/// write-through the caller must store the owner, and commit.
+Key edit_memo(const MemoField& field, const FieldView& view, Window* help);
 
 }  // namespace runtime

@@ -197,6 +197,7 @@ bool carry_out(MemoText& memo, Key key, bool inserting) {
     case Key::CtrlRight: move_word_right(memo); break;
     case Key::CtrlHome: memo.position = 0; break;
     case Key::CtrlEnd: memo.position = line_start(memo, last_line(memo)); break;
+    case Key::Untypable: return false;
     default: break;
   }
   return true;

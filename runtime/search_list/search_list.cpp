@@ -7,7 +7,7 @@
 #include "platform/state.h"
 #include "runtime/dialogs/help_box.h"
 #include "runtime/dialogs/start_up.h"
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/input/sound.h"
 #include "runtime/search_list/list_window.h"

@@ -31,7 +31,7 @@ bool file_writable(std::string_view path) {
   return entry && !entry->is_directory && !entry->is_read_only;
 }
 
-platform::Status make_directory_tree(std::string_view path) {
+platform::Status make_directory_tree(std::string_view path, platform::Privacy privacy) {
   std::string directory = complete_directory_path(remove_blanks(path));
   if (directory.ends_with('\\') && !directory.ends_with(":\\")) directory.pop_back();
 
@@ -41,7 +41,7 @@ platform::Status make_directory_tree(std::string_view path) {
     if (directory_exists(parent)) continue;
     if (const platform::Status made = platform::make_directory(parent); !made) return made;
   }
-  return platform::make_directory(directory);
+  return platform::make_directory(directory, privacy);
 }
 
 bool find_first(std::string_view pattern, FileSearch& search, Find what) {

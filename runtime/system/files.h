@@ -21,8 +21,9 @@ bool file_exists(std::string_view name);
 bool file_writable(std::string_view path);
 
 /// Makes a directory and its missing parents. Blanks in the path are ignored. A directory that is
-/// already there gives `AccessDenied`.
-platform::Status make_directory_tree(std::string_view path);
+/// already there gives `AccessDenied`. The privacy is that of the directory itself.
+platform::Status make_directory_tree(std::string_view path,
+                                     platform::Privacy privacy = platform::Privacy::Shared);
 
 enum class Find { Files, FilesAndDirectories };
 

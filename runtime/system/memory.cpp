@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/code_page.h"
 #include "platform/program.h"
@@ -28,9 +29,11 @@ struct Heap {
   Heap& operator=(const Heap&) = delete;
   ~Heap() { std::set_new_handler(former_handler); }
 
-  /// Given up when the heap runs out, so that the box can be drawn and the files closed.
-  HeapBlock reserve{new char[kReserveSize]};
   std::new_handler former_handler = std::set_new_handler(heap_error_handler);
+  /// Given up when the heap runs out, so that the box can be drawn and the files closed. It is
+  /// taken once the handler is in place, which a shortage at the very start needs as well.
+  HeapBlock reserve;
+  bool reserved = false;
 };
 
 void heap_error_handler() {
@@ -52,7 +55,8 @@ bool can_allocate(std::size_t bytes) {
 HeapProfile& heap_profile() { return platform::program_state<HeapProfile>(); }
 
 void init_heap_module() {
-  platform::program_state<Heap>();
+  Heap& heap = platform::program_state<Heap>();
+  if (!std::exchange(heap.reserved, true)) heap.reserve.reset(new char[kReserveSize]);
   init_input_layer();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -63,16 +64,39 @@ std::string long_to_text(std::int32_t value, int width) {
 }
 
 std::string real_to_text(double value, int width, int decimals) {
+  // The shortest text that reads back as the value is what a person takes it for: 2.675, not the
+  // 2.67499... that the binary fraction holds.
   std::array<char, kLongestReal> buffer;
-  char* first = buffer.data();
-  char* const last = std::to_chars(first, first + buffer.size(), value, std::chars_format::fixed,
-                                   std::clamp(decimals, 0, kMostDecimals))
-                         .ptr;
-  const bool is_minus_zero =
-      *first == '-' && std::all_of(first + 1, last, [](char c) { return c == '0' || c == '.'; });
-  if (is_minus_zero) ++first;
-  std::replace(first, last, '.', decimal_separator());
-  return in_width({first, last}, width);
+  const char* const last =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+          .ptr;
+  const std::string_view text(buffer.data(), last);
+  return in_width(std::isfinite(value) ? round_decimal_text(text, decimals) : text, width);
+}
+
+std::string round_decimal_text(std::string_view number, int decimals) {
+  decimals = std::clamp(decimals, 0, kMostDecimals);
+  const bool negative = take_sign(number);
+  const std::size_t point = std::min(number.find('.'), number.size());
+  std::string_view whole = number.substr(0, point);
+  const std::string_view fraction = number.substr(std::min(point + 1, number.size()));
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+
+  std::string digits = text_concat_list({"0", whole, fraction.substr(0, decimals)});
+  digits.append(decimals - std::min<std::size_t>(fraction.size(), decimals), '0');
+  if (std::ssize(fraction) > decimals && fraction[decimals] >= '5') {
+    std::size_t place = digits.size();
+    while (digits[--place] == '9') digits[place] = '0';
+    ++digits[place];  // the leading zero takes the last carry
+  }
+  if (digits.front() == '0' && digits.size() > static_cast<std::size_t>(decimals) + 1) {
+    digits.erase(0, 1);
+  }
+
+  const bool is_zero = digits.find_first_not_of('0') == std::string::npos;
+  if (decimals > 0) digits.insert(digits.size() - decimals, 1, decimal_separator());
+  if (negative && !is_zero) digits.insert(0, 1, '-');
+  return digits;
 }
 
 std::string zero_padded(int value, int width) {

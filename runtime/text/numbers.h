@@ -11,7 +11,13 @@ namespace runtime {
 /// Right-justified. A wider number keeps its first `width` characters, unless the profile keeps it
 /// whole.
 std::string long_to_text(std::int32_t value, int width);
+/// Rounds halves away from zero, as `round_decimal_text` does with the value as a person writes it.
 std::string real_to_text(double value, int width, int decimals);
+
+/// A number written with a point, such as "-2.675", with so many decimals and the national
+/// separator. It rounds halves away from zero, digit for digit, so that no digit of a long number
+/// is lost. Leading zeros go, and a number that rounds to zero has no sign.
+std::string round_decimal_text(std::string_view number, int decimals);
 
 /// With zeros in front: 7 in width 2 is "07". A wider number is kept whole.
 std::string zero_padded(int value, int width);

@@ -1,7 +1,7 @@
 #include "runtime/windows/cells.h"
 
 #include "runtime/windows/coded_text.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 namespace {

@@ -1,6 +1,6 @@
 #include "runtime/windows/coded_text.h"
 
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 namespace runtime {
 namespace {

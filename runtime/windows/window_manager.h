@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 #include "runtime/windows/window.h"
 
 // The window stack. The screen is the background image (the fill, and every shown window below the

@@ -69,7 +69,7 @@ TEST_F(DataSetTest, ACommitStoresEverythingOnceAndKeepsThePosition) {
   ASSERT_TRUE(open_data_set(""));
   begin_new_record(FileId::Contacts, AddMode::Add);
   set_field(kContact.last_name, "Abel");
-  ASSERT_TRUE(append_record(FileId::Contacts));
+  ASSERT_EQ(append_record(FileId::Contacts).outcome, SaveOutcome::Stored);
   commit_data_set();
   EXPECT_THAT(faults(), IsEmpty());
   EXPECT_EQ(test::stored_records(scratch.home(), FileId::Contacts).size(), 2);

@@ -15,6 +15,7 @@ namespace contacts {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using enum FileId;
 
@@ -110,6 +111,27 @@ TEST_F(RecordsTest, StepsStopAtBothEndsOfASetAndGoOnFromThere) {
   EXPECT_FALSE(seek_last_in_set(Details));
 }
 
+TEST_F(RecordsTest, TheCurrentRowCanBecomeTheTopOfItsList) {
+  ASSERT_TRUE(go(Neighbour::Next, Schedule));
+  EXPECT_TRUE(set_top_row(Schedule));
+  {
+    const platform::Override reading(list_reading(), true);  // leaves the top where it is
+    ASSERT_TRUE(go(Neighbour::Next, Schedule));
+  }
+  EXPECT_EQ(item(), "third");
+  EXPECT_TRUE(read_top_row(Schedule));
+  EXPECT_EQ(item(), "second");
+}
+
+TEST_F(RecordsTest, ReplacingAllKeysPutsBackALostOne) {
+  const IndexId index = IndexId::ContactsByCity;
+  table(Contacts).delete_key(index, buffer_origin(Contacts),
+                             build_key(current_record(Contacts), index));
+  commit_data_set();
+  EXPECT_THAT(test::data_set_faults(scratch.home()), ElementsAre(HasSubstr("lacks")));
+  replace_all_keys(Contacts);
+}
+
 TEST_F(RecordsTest, PositioningNeedsBothTheKeyAndItsRecord) {
   for (const FileId file : {Contacts, Schedule}) {
     const std::string key = build_key(current_record(file), browse_index(file));
@@ -137,10 +159,10 @@ TEST_F(RecordsTest, OnlyLiveRecordsOfTheContactAreRead) {
 TEST_F(RecordsTest, ABufferIsWrittenOnlyWhereItWasRead) {
   ASSERT_TRUE(step_in_set(Neighbour::Next, Contacts));
   set_field(kContact.last_name, "Able");
-  EXPECT_TRUE(rewrite_record(Contacts));
+  EXPECT_EQ(rewrite_record(Contacts).outcome, SaveOutcome::Stored);
 
   clear_record(Contacts);
-  EXPECT_FALSE(rewrite_record(Contacts));
+  EXPECT_EQ(rewrite_record(Contacts).outcome, SaveOutcome::NoRecord);
   EXPECT_THAT(stored(kContact.last_name), ElementsAre("Able", "Baker", "Clark"));
 }
 
@@ -150,14 +172,14 @@ TEST_F(RecordsTest, ARewriteMovesTheKeysOrNamesTheIndexThatRefuses) {
   EXPECT_THAT(stored(kSchedule.date), ElementsAre("03021995", "03011995", "01011996", "01012000"));
 
   set_field(kSchedule.am_pm, "pm");
-  EXPECT_TRUE(rewrite_record(Schedule));
+  EXPECT_EQ(rewrite_record(Schedule).outcome, SaveOutcome::Stored);
   ASSERT_TRUE(go(Neighbour::Next, Schedule));
   EXPECT_EQ(item(), "third");
 }
 
 TEST_F(RecordsTest, AnAddedRowIsCountedAndARefusedOneLeavesNoTrace) {
   begin_new_record(Schedule, AddMode::Copy);
-  EXPECT_FALSE(rewrite_record(Schedule));
+  EXPECT_EQ(rewrite_record(Schedule).outcome, SaveOutcome::NoRecord);
   EXPECT_EQ(append_record(Schedule).refused_by, IndexId::ScheduleByContact);
   EXPECT_EQ(field_number(kSchedule.contact_count), 3);
 
@@ -170,7 +192,7 @@ TEST_F(RecordsTest, AnAddedRowIsCountedAndARefusedOneLeavesNoTrace) {
 
 TEST_F(RecordsTest, ACopiedContactHasANewNumberAndNoRowsOrNotes) {
   begin_new_record(Contacts, AddMode::Copy);
-  ASSERT_TRUE(append_record(Contacts));
+  ASSERT_EQ(append_record(Contacts).outcome, SaveOutcome::Stored);
   EXPECT_THAT(stored(kContact.last_name), ElementsAre("Abel", "Baker", "Clark", "Abel"));
   EXPECT_EQ(field_number(kContact.record_no), 4);
   EXPECT_TRUE(field_is_blank(kSchedule.contact_mark));
@@ -218,7 +240,7 @@ TEST_F(RecordsTest, ChangesReachAllOfTheContactsRecords) {
   EXPECT_EQ(field_trimmed(kSchedule.company), "Acme");
 
   set_field_number(kContact.record_no, 50);
-  ASSERT_TRUE(rewrite_record(Contacts));
+  ASSERT_EQ(rewrite_record(Contacts).outcome, SaveOutcome::Stored);
   EXPECT_EQ(next_record_number(), 51);
   ASSERT_TRUE(go(Neighbour::Next, Schedule));
   EXPECT_EQ(item(), "third");

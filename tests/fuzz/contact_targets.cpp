@@ -8,6 +8,7 @@
 #include "tests/fuzz/sound_files.h"
 #include "tests/fuzz/target.h"
 #include "tests/support/data_set_checker.h"
+#include "tests/support/screen_walk/screen_walk.h"
 
 namespace test::fuzz {
 namespace {
@@ -96,10 +97,13 @@ void rebuild_data_set(Trial& trial) {
 Targets contact_targets() {
   // The first key answers the question about an item that is past due.
   const std::string tour = "n234567<Up>1<Down><F1> <F2><Esc>gl<Esc>sc<Enter><Down><Enter>";
-  const std::string edit = "neZenit<F1> <Enter*3>Fox<F10><F3>More<F10>";
-  const std::string schedule =
-      "n3<Down*16><PgDn><PgUp>e<Enter*2>10<F10><Del>yl<F10>ss<Enter><PgDn><Enter>";
-  const std::string add = "naDelta<Enter>Di<Enter*2>Fox<F10>yClient<F10>15aWine<Enter>Red<F10>";
+  const std::string edit =
+      "neZenit<F1> " + keys_from(kContact.company, kContact.last_name) + "Fox<F10><F3>More<F10>";
+  const std::string schedule = "n3<Down*16><PgDn><PgUp>e" + keys_to(kSchedule.hour) +
+                               "10<F10><Del>yl<F10>ss<Enter><PgDn><Enter>";
+  const std::string add = "naDelta" + keys_from(kContact.company, kContact.first_name) + "Di" +
+                          keys_from(kContact.first_name, kContact.last_name) +
+                          "Fox<F10>yClient<F10>15aWine" + keys_to(kNotePage5.notes) + "Red<F10>";
   const std::vector<std::string> screens{"VQ.KVW", "VQ.KVH"};
   return {
       {"data_set",

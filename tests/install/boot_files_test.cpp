@@ -30,6 +30,15 @@ TEST(BootFiles, ConfigSysHasItsSettingsRaised) {
   }
 }
 
+TEST(BootFiles, AMinimumOfOneOrLessAddsNoFilesLine) {
+  const test::Scratch scratch;
+  for (const std::string_view minimum : {"    0", "    1", ""}) {
+    const Configuration configuration{.files_minimum = std::string(minimum)};
+    EXPECT_EQ(updated_config_sys(configuration, "FILES=20\r\n"), "FILES=20\r\n");
+    EXPECT_EQ(updated_config_sys(configuration, "BREAK=ON\r\n"), "BREAK=ON\r\n");
+  }
+}
+
 TEST(BootFiles, AutoexecBatGetsTheTargetOnItsPath) {
   const test::Scratch scratch;
   Configuration configuration{.target = "C:\\TN", .add_to_path = true};

@@ -2,15 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "install/macros.h"
 #include "install/record_layout.h"
 #include "platform/code_page.h"
+#include "runtime/text/strings.h"
 #include "tests/support/scratch.h"
 #include "tools/compiler.h"
 #include "tools/install_record.h"
 
 namespace install {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string counted(std::string_view text) {
   return static_cast<char>(text.size()) + std::string(text);
@@ -86,9 +91,20 @@ TEST(Configuration, TheInstallersFileHoldsEachMarkOnceAndTheDeliveredValues) {
 
   const std::string record = program.substr(start - 1, kRecordSize);
   EXPECT_EQ(record.substr(90, 13), counted("TELVINOR.EXE"));
-  EXPECT_EQ(record.substr(4890, 10), counted("  850000") + "N");
+  const std::string needed = record.substr(4891, 8);
+  EXPECT_GT(std::stod(needed), static_cast<double>(fs::file_size(TELVINOR_DIST "/TELVINOR.EXE")))
+      << needed;
   EXPECT_EQ(record.substr(6045, 12), counted("   99") + counted("    0"));
   EXPECT_EQ(record.substr(7583, 5), "\x1F\x70\x30\x4F\x70");
+}
+
+TEST(Configuration, ANeedOfMoreThanEightDigitsIsRoundedUp) {
+  for (const auto& [need, stored] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"99999999", "99999999"}, {"100000000", "100000E3"}, {"122298361", "122299E3"}}) {
+    const std::string record = tools::compile("A.CFG", "bytes-needed " + std::string(need));
+    EXPECT_EQ(record.substr(4890, 9),
+              counted(runtime::pad_to_width(std::string(stored), 8, runtime::Justify::Right)));
+  }
 }
 
 TEST(Configuration, ADamagedRecordIsRefused) {
@@ -108,12 +124,14 @@ TEST(Macros, AreReplacedUntilNoneIsLeft) {
   Configuration configuration{.base_name = "IN ST ", .target = "D:\\TN  "};
   configuration.entries[0] = {"ONE.EXE ", "A B", " first  "};
   configuration.entries[11] = {"TWELVE", "DOC", std::string("in ¿p12"_pc)};
+  configuration.entries[49] = {"LAST.DAT", "END", "fifty"};
 
   const std::vector<std::pair<std::string_view, std::string_view>> cases{
       {"¿D: ¿s: ¿F"_pc, "D: A: INST"},
       {"¿N12 ¿N00 ¿N 1 ¿Nxy"_pc, "TWELVE ONE.EXE ONE.EXE ONE.EXE"},
       {"¿P00\\¿P01 ¿P51"_pc, "D:\\TN\\AB D:\\TN"},
       {"[¿R77] [¿R12]"_pc, "[ first] [in DOC]"},
+      {"¿N50 ¿P50 ¿R50"_pc, "LAST.DAT END fifty"},
       {"a¿Qb¿"_pc, "ab"},
       {"¿N"_pc, "ONE.EXE"},
   };

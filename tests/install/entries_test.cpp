@@ -59,6 +59,35 @@ TEST_F(Entries, AFailedCopyFailsTheInstallationAndKeepsTheOldFile) {
   EXPECT_EQ(scratch.read("TN/A.TXT"), "old text");
 }
 
+TEST_F(InstallerTest, APowerCutAtAnyPointLeavesEachInstalledFileOldOrNew) {
+  const test::Files old_files{{"A.TXT", "old a"}, {"B.TXT", "old b"}};
+  const test::Files new_files{{"A.TXT", std::string(3000, 'a')}, {"B.TXT", "new b"}};
+  for (const auto& [name, text] : new_files) scratch.write("disk/" + name, text);
+  int cuts = 0;
+  for (int nth = 1; !HasFailure(); ++nth) {
+    SCOPED_TRACE("power cut at " + std::to_string(nth));
+    fs::remove_all(scratch.home() / "TN");
+    for (const auto& [name, text] : old_files) scratch.write("TN/" + name, text);
+    const int outcome = test::run_in_child([&] {
+      test::PowerCut disk(nth);
+      disk.last_words = [](const test::PowerCut&) { return 1; };
+      set_key_source([] { return std::nullopt; });
+      type("<Enter>Y");
+      finish();
+      return run({{"A.TXT"}, {"B.TXT"}}).status == 0 ? 0 : 2;
+    });
+    ASSERT_NE(outcome, 2);
+    if (outcome == 0) break;
+    ++cuts;
+    for (const auto& [name, text] : scratch.files("TN")) {
+      if (name == "INSTALL+.TMP") continue;
+      EXPECT_TRUE(text == old_files.at(name) || text == new_files.at(name)) << name << ": " << text;
+    }
+    EXPECT_TRUE(scratch.exists("TN/A.TXT") && scratch.exists("TN/B.TXT"));
+  }
+  EXPECT_GT(cuts, 4);
+}
+
 TEST_F(Entries, AnArchiveIsRunWithYesForAnAnswerAndErased) {
   scratch.write("disk/A.EXE", "#!/bin/sh\necho Overwrite?; read answer; echo $answer >said\n");
   expect_no_text("Overwrite?");

@@ -69,7 +69,8 @@ TEST_F(Join, PiecesFromTwoDiskettesBecomeOneFileWithItsDate) {
 TEST_F(Join, EscKeepsThePiecesAndASecondRunUnpacksTheJoinedArchive) {
   const std::vector<FileEntry> entries{{"BIG.SI", "", "", EntryType::Archive}};
   scratch.write("disk/BIG.1", "#!/bin/sh\necho ");
-  type("<Enter>").expect_text("BIG.2").type("<Esc>x");
+  type("<Enter>").expect_text("BIG.2").type("<Esc>");
+  expect_text("Installation Stopped - Press any key").type("x");
   expect_failure(run(entries), "1003");
   EXPECT_EQ(scratch.names("TN"), (Names{"BIG.1", "BIG.SI"}));
 
@@ -86,6 +87,7 @@ TEST_F(Join, ABadOrMissingControlFileFailsTheInstallation) {
   type("<Enter>").expect_text("│File not found : BIG.SI│").type("x").capture(after).type("x");
   expect_failure(run({{"BIG.SI", "", "", EntryType::Program}}), "1001");
   EXPECT_EQ(after.attribute(40, 20), 0x17);
+  EXPECT_TRUE(after.contains("Installation Stopped - Press any key"));
 
   scratch.write("disk/BIG.SI", "q" + kControl.substr(1));
   type("<Enter>Y").expect_text("│Invalid file format for \"split\" file│").type("xx");

@@ -41,13 +41,23 @@ TEST_F(MachineSetup, EachFileIsExplainedAskedAboutAndSaved) {
 TEST_F(MachineSetup, AFileThatCannotBeCreatedLeavesTheOtherStepsToRunButIsNoSuccess) {
   scratch.set_variable("COMSPEC", "Q:\\COMMAND.COM");
   type("Y").expect_text("│Error - Cannot create CONFIG.SYS│").type("xYY");
-  expect_text("Installation Aborted - <<RunTime Error>>").type("x");
-  EXPECT_THAT(run_one().reason, testing::HasSubstr("Cannot create Q:\\CONFIG.SYS"));
+  expect_text("All files installed - CONFIG.SYS not updated - Press any key").type("x");
+  platform::ProgramEnd end = run_one();
+  EXPECT_NE(end.status, 0);
+  EXPECT_THAT(end.reason, testing::StartsWith("Installed in C:\\TN, but CONFIG.SYS was not "
+                                              "updated: Cannot create Q:\\CONFIG.SYS: "));
   EXPECT_EQ(scratch.read("AUTOEXEC.BAT"), "Path=C:\\TN\r\n");
 
   record.offers_reboot = true;
-  type("<Enter>YYxNY").expect_text("Open the Diskette Door").type("x");
-  EXPECT_NE(run_one().status, 0);
+  std::filesystem::remove(scratch.home() / "AUTOEXEC.BAT");
+  std::filesystem::create_directory(scratch.home() / "AUTOEXEC.BAT");
+  type("<Enter>YYxY").expect_text("│Error - Cannot create AUTOEXEC.BAT│").type("x");
+  type("Y").expect_text("Open the Diskette Door").type("x");
+  end = run_one();
+  EXPECT_NE(end.status, 0);
+  EXPECT_THAT(end.reason, testing::StartsWith("Installed in C:\\TN, but CONFIG.SYS and "
+                                              "AUTOEXEC.BAT were not updated: Cannot create"));
+  EXPECT_THAT(end.reason, testing::HasSubstr(": Cannot create C:\\AUTOEXEC.BAT: "));
 }
 
 TEST_F(MachineSetup, AFailedRewriteLeavesTheOldFileWhole) {
@@ -58,6 +68,8 @@ TEST_F(MachineSetup, AFailedRewriteLeavesTheOldFileWhole) {
     std::optional<test::FileFaults> faults;
     if (change > 1) type("<Enter>Y");
     then([&] { faults.emplace(test::Fault::CutShort, change); }).type("Y");
+    expect_text("│Error - Cannot update CONFIG.SYS│").type("xY");
+    expect_text("All files installed - CONFIG.SYS not updated - Press any key").type("x");
     EXPECT_THAT(run_one().reason, testing::HasSubstr("Cannot write C:\\CONFIG."));
     EXPECT_EQ(scratch.read("CONFIG.SYS"), "FILES=20\r\n");
   }

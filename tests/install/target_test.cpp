@@ -1,10 +1,12 @@
 #include "platform/code_page.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 #include "tests/install/installer_test.h"
 
 namespace install {
 namespace {
 
+namespace fs = std::filesystem;
 using test::Picture;
 using test::Screenshot;
 
@@ -39,22 +41,32 @@ TEST_F(Target, EscOnTheFirstScreenAborts) {
 
 TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
   scratch.write("FILE", "");
-  for (const auto& [path, error] : std::vector<std::pair<std::string, std::string>>{
-           {"C:", "│Invalid Path│"},
-           {"Q:\\", "│Invalid Drive│"},
-           {"Q:\\TN", "│Invalid path│"},
-           {"C:\\A+B", "│Invalid path│"},
-           {"C:\\NEW\\TWELVELETTER", "│Invalid path│"},
-           {"C:\\FILE", "│A File of this name exists!│"},
-       }) {
+  scratch.write("LOCKED/OLD", "");
+  fs::permissions(scratch.home() / "LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
+  std::vector<std::pair<std::string, std::string>> cases{
+      {"C:", "│Invalid Path│"},
+      {"Q:\\", "│Invalid Drive│"},
+      {"Q:\\TN", "│Invalid path│"},
+      {"C:\\A+B", "│Invalid path│"},
+      {"C:\\NEW\\TWELVELETTER", "│Invalid path│"},
+      {"C:\\FILE", "│A File of this name exists!│"},
+      {"C:\\FILE\\SUB\\TN", "│C:\\FILE is a file, not a directory│"},
+  };
+  if (!platform::may_change("C:\\LOCKED")) {  // permissions do not bind root
+    cases.insert(cases.end(), {{"C:\\LOCKED\\NEW\\TN", "│Cannot write in C:\\LOCKED│"},
+                               {"C:\\LOCKED<Enter>", "│Cannot write in C:\\LOCKED│"}});
+  }
+  for (const auto& [path, error] : cases) {
     enter(path).expect_text(error).type("x").expect_no_text(error);
   }
   enter("c:\\new\\eleven.chr\\");
   finish();
   EXPECT_EQ(run_one().status, 0);
-  EXPECT_EQ(scratch.names(), (Names{"FILE", "NEW", "disk"}));
+  EXPECT_EQ(scratch.names(), (Names{"FILE", "LOCKED", "NEW", "disk"}));
   EXPECT_EQ(scratch.read("NEW/ELEVEN.CHR/A.TXT"), "a");
   EXPECT_EQ(platform::full_path("."), "C:\\NEW\\ELEVEN.CHR");
+  EXPECT_EQ(fs::status(scratch.home() / "NEW/ELEVEN.CHR").permissions(), fs::perms::owner_all);
+  fs::permissions(scratch.home() / "LOCKED", fs::perms::owner_all);
 }
 
 TEST_F(Target, TheRootAndAnExistingDirectoryAreAskedAbout) {
@@ -84,6 +96,7 @@ TEST_F(Target, ARelativePathCountsFromTheStartDirectory) {
   enter("APP").expect_text("Change To Application Directory?").type("N<Space>");
   EXPECT_EQ(run({{"A.TXT", "SUB"}, {"B.TXT"}}).status, 0);
   EXPECT_EQ(scratch.names("APP"), (Names{"B.TXT", "SUB"}));
+  EXPECT_EQ(fs::status(scratch.home() / "APP").permissions(), fs::perms::owner_all);
   EXPECT_EQ(platform::full_path("."), "C:\\");
 }
 

@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/directory.h"
 #include "platform/file_buffer.h"
@@ -47,6 +52,38 @@ TEST_F(FileTest, RandomTransfersThroughASmallBufferAgreeWithAString) {
   }
   ASSERT_TRUE(file->close());
   EXPECT_TRUE(scratch.read("MODEL") == model);
+}
+
+TEST_F(FileTest, AScanThroughALargeFileSeesWhatIsStillBuffered) {
+  set_file_buffer_size(FileBuffer::kSmallest);
+  Result<File> file = File::create("large");
+  ASSERT_TRUE(file);
+  constexpr std::size_t kRecord = 672;
+  std::string model;
+  for (int record = 0; record < 9000; ++record)
+    model += std::string(kRecord, char('a' + record % 26));
+  ASSERT_TRUE(file->write_at(0, model));
+  ASSERT_TRUE(file->write_out());
+
+  std::mt19937 random(7);
+  std::string record(kRecord, '\0');
+  for (int pass = 0; pass < 4; ++pass) {
+    for (std::size_t offset = 0; offset + kRecord <= model.size(); offset += kRecord) {
+      ASSERT_EQ(*file->read_at(std::int64_t(offset), record), kRecord);
+      ASSERT_TRUE(record == model.substr(offset, kRecord)) << pass << ' ' << offset;
+      // Changes behind and ahead of the scan, which stay in the buffer for a while.
+      if (random() % 50 == 0) {
+        const std::size_t changed = random() % (model.size() / kRecord) * kRecord;
+        const std::string bytes(kRecord, char('A' + pass));
+        model.replace(changed, kRecord, bytes);
+        ASSERT_TRUE(file->write_at(std::int64_t(changed), bytes));
+      }
+    }
+    model.resize(model.size() - 100 * kRecord);
+    ASSERT_TRUE(file->truncate(std::ssize(model)));
+  }
+  ASSERT_TRUE(file->close());
+  EXPECT_TRUE(scratch.read("LARGE") == model);
 }
 
 TEST_F(FileTest, SharingModesHoldBetweenProcesses) {
@@ -123,6 +160,54 @@ TEST_F(FileTest, AFullDiskIsReportedByCommitAndLeavesTheFileAsItWas) {
   }
   EXPECT_TRUE(file->close());
   EXPECT_TRUE(scratch.read("DATA") == "new head" + before.substr(8) + "new tail");
+}
+
+/// Syncs nothing, counts the syncs of files and of directories, and fails those of one file.
+class FailingSync : public Disk {
+ public:
+  explicit FailingSync(int failing) : failing_(failing), former_(exchange_disk(*this)) {}
+  ~FailingSync() override { exchange_disk(former_); }
+  FailingSync(const FailingSync&) = delete;
+  FailingSync& operator=(const FailingSync&) = delete;
+
+  int sync(int descriptor) override {
+    struct stat status {};
+    ::fstat(descriptor, &status);
+    ++(S_ISDIR(status.st_mode) ? directory_syncs : syncs);
+    if (S_ISDIR(status.st_mode) || status.st_size != failing_) return 0;
+    errno = EIO;
+    return -1;
+  }
+
+  std::atomic<int> syncs = 0;
+  std::atomic<int> directory_syncs = 0;
+
+ private:
+  int failing_;
+  Disk& former_;
+};
+
+TEST_F(FileTest, FilesCommittedTogetherAreSyncedOnceAndAFailedSyncIsReportedByItsCommit) {
+  std::vector<File> files;
+  for (const std::string name : {"a", "bb", "ccc"}) {
+    files.push_back(std::move(*File::create(name)));
+    ASSERT_TRUE(files.back().write_at(0, name));
+  }
+  std::vector<File*> all;
+  for (File& file : files) all.push_back(&file);
+  FailingSync disk(2);  // the file "bb"
+
+  File::commit_together(all);
+  EXPECT_EQ(disk.syncs, 3);
+  EXPECT_EQ(disk.directory_syncs, 1) << "for the new names of the two that were synced";
+  EXPECT_TRUE(files[0].commit());
+  EXPECT_TRUE(files[2].commit());
+  EXPECT_EQ(disk.syncs, 3) << "synced again";
+  EXPECT_EQ(files[1].commit().code, DosError::WriteFault);
+  EXPECT_EQ(disk.syncs, 3);
+  EXPECT_FALSE(files[1].commit()) << "a retry syncs again";
+  EXPECT_EQ(disk.syncs, 4);
+  EXPECT_EQ(disk.directory_syncs, 1);
 }
 
 TEST_F(FileTest, AReplacedFileIsWholeWhateverGoesWrong) {

@@ -30,8 +30,9 @@ std::string names_of(const InputQueue& events) {
   std::string names;
   for (const InputEvent& event : events) {
     const auto& key = std::get<Keystroke>(event);
-    names += test::key_name(key.scan_code != 0 ? runtime::extended_key(key.scan_code | 0x80)
-                                               : runtime::character_key(key.character));
+    names += test::key_name(is_untypable(key)    ? runtime::Key::Untypable
+                            : key.scan_code != 0 ? runtime::extended_key(key.scan_code | 0x80)
+                                                 : runtime::character_key(key.character));
   }
   return names;
 }
@@ -55,11 +56,12 @@ TEST(InputDecoder, KnowsTheKeysOfEachTerminal) {
             "<F1><F5><F6><Home><End><ShiftF1><ShiftF8><ShiftTab>"},
            {"rxvt-unicode", "^[11~^[7~^[8`^Od^[a^[28~^[12`^^[13~^^",
             "<F1><Home><CtrlEnd><CtrlLeft><Up><ShiftF5><CtrlF2><AltF3><Esc><Esc>"},
-           // What a PC cannot type is dropped whole, and never acts as another key.
+           // What a PC cannot type is one key that no PC has, and never acts as another key.
+           // Broken bytes are dropped.
            {"xterm",
-            "ü╬€日←♪😀a\xC3"
+            "üØ╬€日←♪😀a\xC3"
             "b\xFF",
-            "ü╬ab"},
+            "ü<Untypable>╬<Untypable><Untypable><Untypable><Untypable><Untypable>ab"},
            {"xterm", "^[?1;2ca^[200~b^[I^[99999999999~c^[1;\r^[1;5", "abc<Enter>"},
        }) {
     EXPECT_EQ(names_of(decode_readable(given.bytes, dialect_of(given.terminal))), given.keys);

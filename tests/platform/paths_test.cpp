@@ -1,6 +1,11 @@
 #include "platform/paths.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/directory.h"
@@ -98,6 +103,46 @@ TEST_F(PathsTest, ListsByDosPatterns) {
   const DateTime time{1995, 7, 4, 13, 30, 2};
   ASSERT_TRUE(set_file_time("D\\NOTES", time));
   EXPECT_EQ(directory_entry("D\\NOTES")->modified, time);
+}
+
+TEST_F(PathsTest, ADirectoryIsListedAgainOnceItChanges) {
+  scratch.write("Old Data/first", "1");
+  const auto settle = [&] {
+    std::filesystem::last_write_time(
+        scratch.home() / "Old Data",
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(30));
+  };
+  settle();
+  EXPECT_EQ(*read_file("OLDDATA\\FIRST"), "1");
+  // Made, renamed and removed by other programs, not through this process.
+  scratch.write("Old Data/Second Name", "2");
+  EXPECT_EQ(*read_file("OLDDATA\\SECONDNAME"), "2");
+  settle();
+  EXPECT_EQ(*read_file("OLDDATA\\SECONDNAME"), "2");
+  std::filesystem::rename(scratch.home() / "Old Data/Second Name", scratch.home() / "Old Data/x y");
+  EXPECT_EQ(*read_file("OLDDATA\\XY"), "2");
+  EXPECT_FALSE(read_file("OLDDATA\\SECONDNAME"));
+  settle();
+  std::filesystem::remove(scratch.home() / "Old Data/x y");
+  EXPECT_FALSE(read_file("OLDDATA\\XY"));
+}
+
+TEST_F(PathsTest, RunningOutOfHandlesIsNotTakenForAMissingDirectory) {
+  scratch.write("Data/vq7.dat", "7");
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{.rlim_cur = 64, .rlim_max = limit.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> taken;
+  for (int handle = ::dup(0); handle >= 0; handle = ::dup(0)) taken.push_back(handle);
+  const Result<std::string> read = read_file("DATA\\VQ7.DAT");
+  for (const int handle : taken) ::close(handle);
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.status().code, DosError::TooManyOpenFiles);
+  EXPECT_EQ(read.status().reason(), "Too many open files");
+  EXPECT_EQ(*read_file("DATA\\VQ7.DAT"), "7");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include "platform/file.h"
+#include "platform/keyboard.h"
 #include "tests/support/scripted_console.h"
 
 namespace platform {
@@ -29,15 +30,22 @@ TEST_F(Screen, IsTallerOnRequestAndKeepsTheCursorInside) {
   EXPECT_EQ(cursor(), (Cursor{1, 1}));
 }
 
-TEST_F(Screen, IsShownDuringFileWorkButNotForEachChange) {
+TEST_F(Screen, IsShownOnlyAtATickOfLongWorkNeverFromAFileOrAKeyTest) {
   set_file_buffer_size(0);
   Result<File> file = File::create("WORK");
   write_console("Working");
-  ASSERT_TRUE(file->write("x"));
-  EXPECT_FALSE(was_shown("Working"));
+  keep_screen_fresh();
+  EXPECT_FALSE(was_shown("Working")) << "not before a thirtieth of a second";
   advance_clock(0.04);
   ASSERT_TRUE(file->write("x"));
-  EXPECT_TRUE(was_shown("Working"));
+  ASSERT_TRUE(file->commit());
+  std::string read(1, ' ');
+  ASSERT_TRUE(file->read_at(0, read));
+  static_cast<void>(peek_keystroke());
+  write_console("!");
+  EXPECT_FALSE(was_shown("Working"));
+  keep_screen_fresh();
+  EXPECT_TRUE(was_shown("Working!"));
 }
 
 }  // namespace

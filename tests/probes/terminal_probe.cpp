@@ -9,6 +9,7 @@
 #include "platform/file.h"
 #include "platform/process.h"
 #include "platform/program.h"
+#include "platform/screen.h"
 #include "runtime/dialogs/input_box.h"
 #include "runtime/input/cursor.h"
 #include "runtime/input/keyboard.h"
@@ -72,10 +73,10 @@ void end_on_request() {
   if (request == 'c') std::raise(SIGSEGV);
 }
 
-/// Never waits, like an export that a key aborts.
+/// Never waits, like an export that a key aborts, and shows its progress.
 void work_until_key() {
   say(1, "working");
-  while (!key_waiting()) continue;
+  while (!key_waiting()) platform::keep_screen_fresh();
 }
 
 void run_child() {

@@ -58,6 +58,15 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
                                    "CTGRIE1.DAT", "CTGRIE1.K1", "VQ.DD1", "VQ.DD2"));
   EXPECT_THAT(scratch.names(home), UnorderedElementsAre("TN", "CONFIG.SYS", "AUTOEXEC.BAT"));
   EXPECT_EQ(scratch.read(home / "CONFIG.SYS"), "FILES=99\r\n");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all) << "an address book is private";
+
+  // While the archive is unpacked, it and every file that it holds are on the disk at once.
+  std::uintmax_t peak = fs::file_size(dist / "TELVINOR.EXE");
+  for (const auto& [name, bytes] : scratch.files(target)) peak += bytes.size();
+  const std::string installer = scratch.read(dist / "install");
+  const double needed = std::stod(installer.substr(installer.find("INSTKES1") + 4890, 8));
+  EXPECT_GE(needed, static_cast<double>(peak));
+  EXPECT_LE(needed, static_cast<double>(peak) * 1.1);
 
   ASSERT_EQ(run(target / "telvinor", target, {{"Quit", "aAcme Ltd<F10>n"}, {"Acme Ltd", "qy"}}), 0);
   EXPECT_THAT(data_set_faults(target), testing::IsEmpty());
@@ -67,6 +76,7 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
   fs::rename(target / "CTGRIE1.K1", target / "ctgrie1.k1");
   const auto before = files_in(target);
   scratch.write(target / "VQ.KVW", "of an older version");
+  scratch.write(target / ".unpacking.x4Yz9Q/telvinor", "left by a killed installation");
   ASSERT_EQ(run(dist / "install", home,
                 {{"Welcome to Telvinor", "<Enter>"},
                  {"already exists. Continue?", "Y"},
@@ -77,6 +87,7 @@ TEST_F(Distribution, InstallsAWorkingProgramAndKeepsItsDataTheSecondTime) {
                  {"Installation Complete", "x"}}),
             0);
   EXPECT_EQ(files_in(target), before);
+  EXPECT_FALSE(fs::exists(target / ".unpacking.x4Yz9Q"));
   EXPECT_EQ(scratch.read(home / "AUTOEXEC.BAT"), "Path=C:\\TN\r\n");
   EXPECT_EQ(files_in(dist), files_in(TELVINOR_DIST));
   EXPECT_THAT(scratch.names(), UnorderedElementsAre("home", dist.filename().string()));
@@ -94,7 +105,9 @@ TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing)
   scratch.write(dist / "TELVINOR.EXE", archive);
 
   EXPECT_EQ(run(dist / "install", home,
-                {{"to  C:\\XY", "<Enter>"}, {"Fatal Error During Decompression", "x"}}),
+                {{"to  C:\\XY", "<Enter>"},
+                 {"Fatal Error During Decompression", ""},
+                 {"Installation Stopped - Press any key", "x"}}),
             1);
   EXPECT_THAT(scratch.names(home / "XY"), testing::IsEmpty());
 }

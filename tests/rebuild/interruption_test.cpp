@@ -56,6 +56,14 @@ class KvfixInterrupted : public KvfixTest, public WithParamInterface<std::tuple<
     }
   }
 
+  /// What an interrupted run leaves must be fit for the next one, which finishes the job.
+  void expect_whole_files_then_fix() {
+    for (const FileId file : {FileId::Schedule, FileId::NotePage5}) {
+      expect_old_or_new_with_its_own_indexes(file);
+    }
+    fix(purge());
+  }
+
   Files data_set() const {
     Files found = files();
     found.erase("KVIOERR.OR");
@@ -82,14 +90,39 @@ TEST_P(KvfixInterrupted, EveryDataFileIsWholeAndTheNextRunFinishes) {
     }
     if (outcome != 0) {
       ++interrupted;
-      for (const FileId file : {FileId::Schedule, FileId::NotePage5}) {
-        expect_old_or_new_with_its_own_indexes(file);
-      }
-      fix(purge());
+      expect_whole_files_then_fix();
     }
     EXPECT_TRUE(data_set() == new_files);
   }
   EXPECT_GE(interrupted, 4) << "there are at least that many files to write";
+}
+
+/// The power fails instead, and only the answer to the purge question counts.
+using KvfixPowerCut = KvfixInterrupted;
+
+INSTANTIATE_TEST_SUITE_P(AtEveryChange, KvfixPowerCut,
+                         Combine(Values(Fault::None), Values('Y', 'N')));
+
+TEST_P(KvfixPowerCut, LeavesEveryFileOldOrNewAndTheNextRunFinishes) {
+  constexpr int kCut = 1;
+  int cuts = 0;
+  for (int change = 1; !HasFailure(); ++change) {
+    SCOPED_TRACE("power cut at " + std::to_string(change));
+    restore(old_files);
+    const int outcome = run_in_child([&] {
+      PowerCut disk(change);
+      disk.last_words = [](const PowerCut&) { return kCut; };
+      type(std::string{purge()} + "<F10> ");
+      EXPECT_EQ(run().status, 0);
+      return kUntouched;
+    });
+    if (outcome == kUntouched) break;
+    ASSERT_EQ(outcome, kCut);
+    ++cuts;
+    expect_whole_files_then_fix();
+    EXPECT_TRUE(data_set() == new_files);
+  }
+  EXPECT_GE(cuts, 20) << "each file is created, written, synced and renamed";
 }
 
 }  // namespace

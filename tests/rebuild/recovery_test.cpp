@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "contacts/commands/program.h"
 #include "platform/file.h"
@@ -9,6 +12,7 @@
 #include "tests/support/data_set_checker.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/screen_walk/screen_walk.h"
 #include "transfer/menu/program.h"
 
 namespace test {
@@ -17,12 +21,14 @@ namespace {
 using namespace contacts;
 using namespace testing;
 
-/// One run of a program that makes one change, and quits.
+/// One run of a program that makes one change, and quits. Once `keys` are typed, the screen shows
+/// the change as saved; `afterwards` are typed before the program is quit.
 struct Change {
   std::string name;
   std::string keys;
   void (*program)() = run_telvinor;
   std::string argument;
+  std::string afterwards;
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -30,15 +36,23 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 const std::string kQuit = "<AltX><Enter>";
 
 const Change kChanges[] = {
-    {"NewContact", "aDelta<Enter*22>Met at the fair<F10>n"},
-    {"EditWithMemo", "<Down>eZenit<Enter*22>Moved<F10>"},
-    {"NewItem", "3am<Enter><Right><Enter><Enter*5>Lunch<F10>"},
+    {"NewContact", "aDelta" + keys_to(kContact.notes) + "Met at the fair<F10>n"},
+    {"EditWithMemo", "<Down>eZenit" + keys_to(kContact.notes) + "Moved<F10>"},
+    {"NewItem", "3a" + new_item_keys("m", "<Right><Enter>", "Lunch<F10>")},
     {"CallDone", "<Down>3<Del>yl<Esc>"},
     {"NewCategory", "4a Golf<Enter><Esc>Golf<F10><F10>"},
     {"ContactDeleted", "<Down>dy"},
-    {"Import", "i<F10><Enter><End>in.csv<F10><F5><Enter><F10>A<Enter><Enter> <Esc>",
-     transfer::run_xfero, "VQ"},
+    {"NotePage", "5e" + keys_to(kNotePage5.notes) + "New words<F10>"},
+    {"Import", "i<F10><Enter><End>in.csv<F10><F5><Enter><F10>A<Enter><Enter>", transfer::run_xfero,
+     "VQ", " <Esc>"},
 };
+
+/// The keys before the last one, and the last.
+std::pair<std::string, std::string> split_last_key(const std::string& keys) {
+  if (keys.empty()) return {};
+  const std::size_t last = keys.ends_with('>') ? keys.rfind('<') : keys.size() - 1;
+  return {keys.substr(0, last), keys.substr(last)};
+}
 
 /// A line for each record and each memo.
 using Entries = std::multiset<std::string>;
@@ -90,7 +104,13 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
   static const Change& change() { return std::get<Change>(GetParam()); }
 
   platform::ProgramEnd play(const Change& played) {
-    type(played.keys + kQuit);
+    saving = saved_look_shown = false;
+    set_clock({.year = 1995, .month = 3, .day = 15, .hour = 10, .minute = 30});  // as it is shown
+    const auto [keys, last_key] = split_last_key(played.keys);
+    type(keys).then([this] { saving = true; }).type(last_key).then([this] {
+      if (saved_look.empty()) saved_look = test::screen().cells;
+    });
+    type(played.afterwards + kQuit);
     const auto program = [&] {
       if (!std::get<bool>(GetParam())) platform::set_file_buffer_size(0);
       played.program();
@@ -112,6 +132,42 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
       const int status = play(change()).status;
       return disk.struck() ? status : kUntouched;
     });
+  }
+
+  static constexpr double kSlowSync = 0.04;  // seconds, as on a busy or network drive
+  static constexpr int kBodyRows = 21;
+  static constexpr int kCut = 64;  // and these bits:
+  static constexpr int kShownAsSaved = 1;
+  static constexpr int kCutAWrite = 2;
+  static constexpr int kCutSeveralSectors = 4;
+
+  /// What the user saw before the power failed at that change, and what it cut.
+  int cut_power(int nth_change, int kept_sectors) {
+    return run_in_child([&] {
+      PowerCut disk(nth_change, kept_sectors);
+      disk.last_words = [this](const PowerCut& cut) {
+        return kCut | (saved_look_shown ? kShownAsSaved : 0) |
+               (cut.sectors_cut() > 0 ? kCutAWrite : 0) |
+               (cut.sectors_cut() > 1 ? kCutSeveralSectors : 0);
+      };
+      disk.while_syncing = [this] { advance_clock(kSlowSync); };
+      set_key_source([] { return std::nullopt; });
+      play(change());
+      return kUntouched;
+    });
+  }
+
+  /// Whether the screen, but for the status line at the top and the bars at the bottom, is that
+  /// of the change made. The bars tell the keys; the body shows the records.
+  void show(std::span<const platform::Cell> cells, platform::Cursor cursor) override {
+    ScriptedConsole::show(cells, cursor);
+    const auto body = [](std::span<const platform::Cell> screen) {
+      return screen.subspan(platform::kScreenColumns, platform::kScreenColumns * kBodyRows);
+    };
+    if (saving && cells.size() == saved_look.size() &&
+        std::ranges::equal(body(cells), body(saved_look))) {
+      saved_look_shown = true;
+    }
   }
 
   void recover(char purge) {
@@ -146,10 +202,12 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
     return found;
   }
 
-  void expect_each_entry_old_or_new() const {
+  /// A write that the power cut short may leave one record part old and part new.
+  void expect_each_entry_old_or_new(bool torn = false) const {
     const Entries found = entries();
-    EXPECT_THAT(without(without(before, found), without(before, after)), IsEmpty()) << "lost";
-    EXPECT_THAT(without(without(found, before), after), IsEmpty()) << "neither old nor new";
+    const std::size_t spoilt = torn ? 1 : 0;
+    EXPECT_LE(without(without(before, found), without(before, after)).size(), spoilt) << "lost";
+    EXPECT_LE(without(without(found, before), after).size(), spoilt) << "neither old nor new";
     EXPECT_GE(found.size(), std::min(before.size(), after.size())) << "gone before it was replaced";
   }
 
@@ -157,6 +215,12 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
   Files new_files;
   Entries before;
   Entries after;
+
+  /// The screen once the change is made; whether the last key of the change has been typed; and
+  /// whether the terminal has shown that screen since.
+  std::vector<platform::Cell> saved_look;
+  bool saving = false;
+  bool saved_look_shown = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Recovery, Combine(ValuesIn(kChanges), Bool()), [](const auto& test) {
@@ -183,6 +247,34 @@ TEST_P(Recovery, AKillOrAFullDiskAtAnyWriteCostsAtMostTheChange) {
     }
   }
   EXPECT_THAT(tried, Not(IsEmpty()));
+}
+
+TEST_P(Recovery, APowerCutAtAnyPointCostsNothingThatWasShownAsSaved) {
+  constexpr int kAllSectors = 1 << 20;
+  std::set<std::pair<Files, bool>> tried;
+  for (int nth = 1; !HasFailure(); ++nth) {
+    int outcome = 0;
+    for (const int kept : {0, kAllSectors, 1}) {
+      if (kept == kAllSectors && (outcome & kCutAWrite) == 0) break;
+      if (kept == 1 && (outcome & kCutSeveralSectors) == 0) break;
+      SCOPED_TRACE("power cut at " + std::to_string(nth) + ", keeping " + std::to_string(kept));
+      restore(old_files);
+      outcome = cut_power(nth, kept);
+      if (outcome == kUntouched) break;
+      ASSERT_EQ(outcome & ~(kShownAsSaved | kCutAWrite | kCutSeveralSectors), kCut);
+      const bool was_shown = (outcome & kShownAsSaved) != 0;
+      if (!tried.insert({records_on_disk(), was_shown}).second) continue;
+
+      recover(tried.size() % 2 == 0 ? 'N' : 'Y');  // the kills try both at each point
+      if (was_shown) {
+        EXPECT_EQ(entries(), after) << "shown as saved, but not on the disk";
+      } else {
+        expect_each_entry_old_or_new(kept == 1);
+      }
+    }
+    if (outcome == kUntouched) break;
+  }
+  EXPECT_GT(tried.size(), 1U);
 }
 
 }  // namespace

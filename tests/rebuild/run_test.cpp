@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/file.h"
 #include "rebuild/progress.h"
 #include "tests/rebuild/fixture.h"
@@ -177,6 +179,25 @@ TEST_F(KvfixRun, NewFilesKeepThePermissionsOfTheOld) {
   EXPECT_EQ(mode_of("VQ1.DAT"), fs::perms{0600});
   EXPECT_EQ(mode_of("VQ1.K1"), fs::perms{0660});
   EXPECT_EQ(mode_of("VQ1.K2"), fs::perms{0600});
+}
+
+TEST_F(KvfixRun, AnIndexThatComesOutAsItWasStaysInPlace) {
+  const auto inode_of = [&](const char* name) {
+    struct stat facts {};
+    EXPECT_EQ(::stat((scratch.home() / name).c_str(), &facts), 0) << name;
+    return facts.st_ino;
+  };
+  fix('N');
+  const Files rebuilt = files();
+  const auto kept = inode_of("VQ1.K1");
+  const auto first = inode_of("VQ1.K2");
+  std::string damaged = scratch.read("VQ1.K2");
+  damaged.back() ^= 1;
+  scratch.write("VQ1.K2", damaged);
+  fix('N');
+  EXPECT_EQ(files(), rebuilt);
+  EXPECT_EQ(inode_of("VQ1.K1"), kept);
+  EXPECT_NE(inode_of("VQ1.K2"), first);
 }
 
 TEST(ProgressBar, RoundsHalvesUpAndDoesNotOverflow) {

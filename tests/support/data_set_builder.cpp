@@ -99,7 +99,8 @@ void DataSetBuilder::set_values(Record& record, FieldValues values) {
 
 RecordNumber DataSetBuilder::add(const Record& record) {
   const Saved saved = tables_.at(record.file()).add(record);
-  EXPECT_TRUE(saved) << "a duplicate in " << data_file_name(record.file());
+  EXPECT_EQ(saved.outcome, SaveOutcome::Stored)
+      << "a duplicate in " << data_file_name(record.file());
   return saved.number;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/data_set_checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -10,9 +11,11 @@
 #include <utility>
 
 #include "contacts/data/fields.h"
-#include "contacts/data/keys.h"
 #include "platform/code_page.h"
 #include "runtime/text/bytes.h"
+#include "runtime/text/dates.h"
+#include "runtime/text/national.h"
+#include "runtime/text/numbers.h"
 
 namespace test {
 namespace {
@@ -123,13 +126,167 @@ void check_every_record_is_used(const RawFile& file, const Records& records,
   }
 }
 
+// Keys, built here from their definition rather than by the program, so that a fault in the
+// program's key building shows as an index that lacks the keys of its records.
+
+enum class Spelling { AsStored, Upper, Hour };
+
+/// The first `count` characters of a field, or all of it.
+struct KeyPart {
+  std::string_view field;
+  std::size_t count = 0;
+  Spelling spelling = Spelling::AsStored;
+};
+
+enum class Change { Number, OldestFirst, NewestFirst, Inverted, NinesComplement };
+
+/// Makes the characters from `first` to `last` of a key text sort.
+struct Sortable {
+  std::size_t first;
+  std::size_t last;
+  Change change;
+};
+
+struct KeyDefinition {
+  FileId file;
+  int index;  ///< its file's name ends in .K and this number
+  std::size_t length;
+  bool unique;
+  std::vector<KeyPart> parts;
+  std::vector<Sortable> sortable = {};
+};
+
+constexpr std::size_t kLinkLength = 10;
+
+KeyPart stored(std::string_view field, std::size_t count = 0) { return {field, count}; }
+KeyPart upper(std::string_view field, std::size_t count = 0) {
+  return {field, count, Spelling::Upper};
+}
+KeyPart hour() { return {"HR", 0, Spelling::Hour}; }
+
+constexpr Sortable kNumberAtStart{0, 9, Change::Number};
+constexpr Sortable kDateAtStart{0, 7, Change::OldestFirst};
+
+// clang-format off
+const std::vector<KeyDefinition>& key_definitions() {
+  using enum FileId;
+  using enum Change;
+  static const std::vector<KeyDefinition> keys{
+      {Contacts, 1, 40, false, {upper("COMPANY", 30), upper("LAST_NAME", 10)}},
+      {Contacts, 2, 10, true, {stored("RECORD_NO")}, {kNumberAtStart}},
+      {Contacts, 3, 26, false, {upper("LAST_NAME")}},
+      {Contacts, 4, 10, false, {upper("FIRST_NAME")}},
+      {Contacts, 5, 40, false, {upper("AKA")}},
+      {Contacts, 6, 40, false, {upper("TITLE")}},
+      {Contacts, 7, 40, false, {upper("CITY")}},
+      {Contacts, 8, 20, false, {upper("STATE", 20)}},
+      {Contacts, 9, 10, false, {stored("ZIPCODE")}},
+      {Contacts, 10, 10, false, {upper("COUNTRY", 10)}},
+      {Contacts, 11, 4, false, {stored("BIRTHDAY", 4)}},
+      {Contacts, 12, 4, false, {stored("MARRIED", 4)}},
+      {Contacts, 13, 15, false, {upper("SPOUSES_NAME")}},
+      {Contacts, 14, 10, false, {stored("RECORD_NO")}, {kNumberAtStart}},
+      {Details, 1, 10, true, {stored("RECORD_NO")}, {kNumberAtStart}},
+      {Details, 2, 40, false, {upper("CITY2")}},
+      {Details, 3, 40, false, {upper("STATE2")}},
+      {Details, 4, 10, false, {stored("ZIPCODE2")}},
+      {Details, 5, 40, false, {upper("REFERRAL")}},
+      {Details, 6, 40, false, {upper("ASSOCIATE1")}},
+      {Details, 7, 40, false, {upper("ASSOCIATE2")}},
+      {Details, 8, 40, false, {upper("ASSOCIATE3")}},
+      {Schedule, 1, 25, true,
+       {stored("RECORD_NO"), stored("WHDY"), stored("AM"), hour(), stored("TMIN"), stored("MIN"), stored("WHT", 1)},
+       {kNumberAtStart, {10, 17, OldestFirst}}},
+      {Schedule, 2, 15, false,
+       {stored("WHDY"), stored("AM"), hour(), stored("TMIN"), stored("MIN"), stored("WHT", 1)},
+       {kDateAtStart}},
+      {Categories, 1, 40, true, {stored("RECORD_NO"), upper("CTGRY", 30)}, {kNumberAtStart}},
+      {Categories, 2, 40, false, {upper("CTGRY", 38), upper("LAST_NAME", 2)}},
+      {NotePage5, 1, 10, true, {stored("RECORD_NO")}, {kNumberAtStart}},
+      {NotePage6, 1, 10, true, {stored("RECORD_NO")}, {kNumberAtStart}},
+      {Activities, 1, 26, false,
+       {stored("RECORD_NO"), stored("WHDY"), stored("AM", 1), hour(), stored("TMIN"), stored("MIN"), stored("WHT", 1),
+        stored("RSLT", 2)},
+       {kNumberAtStart, {10, 17, NewestFirst}, {18, 18, Inverted}, {19, 20, NinesComplement},
+        {21, 21, NinesComplement}, {22, 22, NinesComplement}}},
+      {Activities, 2, 16, false,
+       {stored("WHDY"), stored("AM", 1), hour(), stored("TMIN"), stored("MIN"), stored("WHT", 1), stored("RSLT", 2)},
+       {kDateAtStart}},
+      {CategoryList, 1, 40, true, {upper("CATEGORIES")}},
+  };
+  return keys;
+}
+// clang-format on
+
+/// A part of a key text that may be cut short, as typed search texts are. A number is written
+/// in the part's whole width, and then cut with the rest.
+std::string sortable_text(const Sortable& part, std::string_view text) {
+  const int width = static_cast<int>(text.size());
+  switch (part.change) {
+    case Change::Number: {
+      const int whole = static_cast<int>(part.last - part.first + 1);
+      return runtime::real_to_text(runtime::text_to_real(text), whole, 0);
+    }
+    case Change::OldestFirst: return runtime::date_key_ascending(text);
+    case Change::NewestFirst: return runtime::date_key_descending(text);
+    case Change::Inverted: {
+      std::string inverted(text);
+      for (char& character : inverted) character = static_cast<char>(~character);
+      return inverted;
+    }
+    case Change::NinesComplement: {
+      const double nines = std::pow(10.0, width) - 1;
+      return runtime::real_to_text(nines - runtime::text_to_real(text), width, 0);
+    }
+  }
+  return std::string(text);
+}
+
+std::string key_of(const Record& record, const KeyDefinition& key) {
+  std::string text;
+  for (const KeyPart& part : key.parts) {
+    std::string_view value = record.stored(field_named(record.file(), part.field));
+    if (part.count != 0) value = value.substr(0, part.count);
+    if (part.spelling == Spelling::Hour && value == "12") value = " 0";
+    for (const char character : value) {
+      text += part.spelling == Spelling::Upper ? runtime::upper_case_char(character) : character;
+    }
+  }
+  for (const Sortable& part : key.sortable) {
+    if (part.first >= text.size()) break;
+    const std::size_t width = std::min(part.last + 1, text.size()) - part.first;
+    std::string sorting = sortable_text(part, std::string_view(text).substr(part.first, width));
+    sorting.resize(width, ' ');
+    text.replace(part.first, width, sorting);
+  }
+  // The index holds a zero-terminated text: an inverted FFh ends it.
+  return text.substr(0, std::min(text.find('\0'), key.length));
+}
+
+const KeyDefinition& key_definition(FileId file, int index) {
+  const auto& keys = key_definitions();
+  return *std::find_if(keys.begin(), keys.end(), [&](const KeyDefinition& key) {
+    return key.file == file && key.index == index;
+  });
+}
+
+/// The contact's number as it begins the browse key of each record linked to it.
+std::string link_of(const Record& record) {
+  constexpr int kContactNumberIndex = 2;
+  constexpr int kBrowseIndex = 1;
+  const bool is_contact = record.file() == FileId::Contacts;
+  const KeyDefinition& key =
+      key_definition(record.file(), is_contact ? kContactNumberIndex : kBrowseIndex);
+  return key_of(record, key).substr(0, kLinkLength);
+}
+
 // Index files
 
 constexpr int kPageItems = 36;
 constexpr std::size_t kPageHead = 5;
 
-std::size_t page_size(const IndexDefinition& index) {
-  return kPageHead + kPageItems * (index.key_length + 9);
+std::size_t page_size(const KeyDefinition& key) {
+  return kPageHead + kPageItems * (key.length + 9);
 }
 
 using Entry = std::pair<std::string, RecordNumber>;
@@ -165,12 +322,12 @@ struct TreeWalk {
   }
 };
 
-void check_tree(const TreeWalk& tree, const IndexDefinition& index) {
+void check_tree(const TreeWalk& tree, const KeyDefinition& key) {
   const RawFile& file = tree.file;
   if (tree.leaf_depths.size() > 1) file.fault("the leaves lie at different depths");
 
-  const auto out_of_order = [&index](const Entry& a, const Entry& b) {
-    return index.unique ? a.first >= b.first : a >= b;
+  const auto out_of_order = [&key](const Entry& a, const Entry& b) {
+    return key.unique ? a.first >= b.first : a >= b;
   };
   if (std::adjacent_find(tree.entries.begin(), tree.entries.end(), out_of_order) !=
       tree.entries.end()) {
@@ -195,15 +352,13 @@ void report_entries(const RawFile& file, std::string_view verb, const std::vecto
   }
 }
 
-void check_index(const RawFile& file, const IndexDefinition& index, const Records& records) {
-  TreeWalk tree{file, index.key_length};
+void check_index(const RawFile& file, const KeyDefinition& key, const Records& records) {
+  TreeWalk tree{file, key.length};
   tree.visit(file.root_page(), 0);
-  check_tree(tree, index);
+  check_tree(tree, key);
 
   std::vector<Entry> expected;
-  for (const auto& [number, record] : records) {
-    expected.emplace_back(build_key(record, index.id), number);
-  }
+  for (const auto& [number, record] : records) expected.emplace_back(key_of(record, key), number);
   std::sort(expected.begin(), expected.end());
   std::sort(tree.entries.begin(), tree.entries.end());
   report_entries(file, "lacks", expected, tree.entries);
@@ -215,10 +370,10 @@ void check_index(const RawFile& file, const IndexDefinition& index, const Record
 void check_links(const RawFile& file, FileId id, const Records& rows, const Records& contacts,
                  const CheckOptions& options) {
   std::map<std::string, std::int64_t> counts;
-  for (const auto& [number, contact] : contacts) counts[link_value(contact)] = 0;
+  for (const auto& [number, contact] : contacts) counts[link_of(contact)] = 0;
 
   for (const auto& [number, row] : rows) {
-    const auto count = counts.find(link_value(row));
+    const auto count = counts.find(link_of(row));
     if (count == counts.end()) {
       file.fault("record ", number, " has no contact");
     } else if (is_list(id)) {
@@ -228,7 +383,7 @@ void check_links(const RawFile& file, FileId id, const Records& rows, const Reco
   if (!is_list(id) || options.allow_stale_counters) return;
   for (const auto& [number, contact] : contacts) {
     const std::int64_t counted = contact.number(list_fields(id).contact_count);
-    if (const std::int64_t actual = counts[link_value(contact)]; counted != actual) {
+    if (const std::int64_t actual = counts[link_of(contact)]; counted != actual) {
       file.fault("contact ", contact.number(kContact.record_no), " counts ", counted, " rows, not ",
                  actual);
     }
@@ -246,9 +401,11 @@ std::vector<std::string> data_set_faults(const std::filesystem::path& directory,
     if (!file) continue;
     Records records = live_records(*file, id);
     check_every_record_is_used(*file, records, options);
-    for (const IndexDefinition& index : indexes_of(id)) {
-      const auto tree = load(directory / index_file_name(index.id), page_size(index), faults);
-      if (tree) check_index(*tree, index, records);
+    for (const KeyDefinition& key : key_definitions()) {
+      if (key.file != id) continue;
+      const std::string name = std::string(definition(id).stem) + ".K" + std::to_string(key.index);
+      const auto tree = load(directory / name, page_size(key), faults);
+      if (tree) check_index(*tree, key, records);
     }
     if (is_linked(id)) check_links(*file, id, records, contacts, options);
     if (id == FileId::Contacts) contacts = std::move(records);

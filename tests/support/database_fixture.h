@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/program.h"
 #include "runtime/database/database.h"
+#include "runtime/database/engine.h"
 #include "runtime/text/bytes.h"
 #include "tests/support/scripted_console.h"
 
@@ -51,12 +53,14 @@ class DatabaseTest : public ConsoleTest {
 
   /// Runs a program that must die of this error, and returns what it leaves on standard error.
   std::string expect_fatal(runtime::IoResult code, const std::function<void()>& program) {
-    Screenshot fatal;
-    capture(fatal).type(" ");
-    const platform::ProgramEnd end = platform::run_to_end(program);
+    std::optional<runtime::IoResult> shown;
+    const platform::ProgramEnd end = platform::run_to_end([&] {
+      runtime::engine().show_fatal_error = [&](runtime::IoResult fatal) { shown = fatal; };
+      program();
+    });
     EXPECT_NE(end.status, 0);
+    EXPECT_EQ(shown, code);
     const std::string number = std::to_string(static_cast<int>(code));
-    EXPECT_TRUE(fatal.contains("generated at  " + number)) << fatal;
     EXPECT_NE(scratch.read("KVIOERR.OR").find("Error " + number + " "), std::string::npos);
     return end.reason;
   }

@@ -1,12 +1,20 @@
 #include "tests/support/file_faults.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace test {
 
@@ -46,6 +54,203 @@ int FileFaults::fail(int error) {
   struck_ = true;
   errno = error;
   return -1;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Identity = PowerCut::Identity;
+
+std::string directory_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+/// The name that an open file had when it was opened, or has been renamed to since.
+std::string path_of(int descriptor) {
+  std::error_code error;
+  std::string path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+  constexpr std::string_view kGone = " (deleted)";
+  if (path.ends_with(kGone)) path.resize(path.size() - kGone.size());
+  return path;
+}
+
+Identity identity_of(const struct stat& facts) {
+  return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino)};
+}
+
+std::optional<struct stat> regular_file_at(const std::string& path) {
+  struct stat facts {};
+  if (::lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+  return facts;
+}
+
+std::string read_path(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+std::string read_descriptor(int descriptor) {
+  std::string content;
+  std::array<char, 1 << 16> bytes{};
+  for (off_t offset = 0;;) {
+    const ssize_t count = ::pread(descriptor, bytes.data(), bytes.size(), offset);
+    if (count <= 0) return content;
+    content.append(bytes.data(), static_cast<std::size_t>(count));
+    offset += count;
+  }
+}
+
+std::vector<std::string> regular_files_in(const std::string& directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+    if (entry.is_regular_file() && !entry.is_symlink()) names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+}  // namespace
+
+int PowerCut::open(const std::string& path, int flags, int mode) {
+  const std::optional<struct stat> existing = regular_file_at(path);
+  const bool creates = (flags & O_CREAT) != 0 && !existing;
+  const bool empties = (flags & O_TRUNC) != 0 && existing && existing->st_size > 0;
+  if (creates || empties) {
+    if (is_due()) cut();
+    if (creates) keep_synced_names(directory_of(path));
+  }
+  if (empties && !synced_.contains(identity_of(*existing))) {
+    synced_[identity_of(*existing)] = read_path(path);
+    directories_.insert(directory_of(path));
+  }
+  const int descriptor = UnsyncedDisk::open(path, flags, mode);
+  struct stat facts {};
+  if (creates && descriptor >= 0 && ::fstat(descriptor, &facts) == 0) {
+    synced_[identity_of(facts)] = "";  // its number may be that of a file removed before
+    directories_.insert(directory_of(path));
+  }
+  return descriptor;
+}
+
+std::ptrdiff_t PowerCut::write(int descriptor, std::int64_t offset, std::string_view bytes) {
+  keep_synced_content(descriptor);
+  if (is_due()) {
+    const std::int64_t first = offset / kSector;
+    const std::int64_t last = (offset + std::max<std::int64_t>(std::ssize(bytes), 1) - 1) / kSector;
+    sectors_cut_ = static_cast<int>(last - first + 1);
+    if (kept_sectors_ == 0) cut();
+    const std::int64_t end =
+        std::min<std::int64_t>(offset + std::ssize(bytes), (first + kept_sectors_) * kSector);
+    cut(Torn{path_of(descriptor), offset, std::string(bytes.substr(0, end - offset))});
+  }
+  return UnsyncedDisk::write(descriptor, offset, bytes);
+}
+
+int PowerCut::truncate(int descriptor, std::int64_t size) {
+  keep_synced_content(descriptor);
+  if (is_due()) cut();
+  return UnsyncedDisk::truncate(descriptor, size);
+}
+
+int PowerCut::sync(int descriptor) {
+  if (is_due()) cut();
+  if (while_syncing) while_syncing();
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) != 0) return -1;
+  if (S_ISDIR(facts.st_mode)) {
+    synced_names_.erase(path_of(descriptor) + '/');
+    return 0;
+  }
+  synced_.erase(identity_of(facts));
+  // A name that is not yet durable still leads to the file, which now durably holds this.
+  for (auto& [directory, names] : synced_names_) {
+    for (auto& [name, named] : names) {
+      if (named.file == identity_of(facts)) named.content = read_descriptor(descriptor);
+    }
+  }
+  return 0;
+}
+
+int PowerCut::rename(const std::string& from, const std::string& to) {
+  if (is_due()) cut();
+  keep_synced_names(directory_of(from));
+  keep_synced_names(directory_of(to));
+  forget_file_of(to);
+  return UnsyncedDisk::rename(from, to);
+}
+
+int PowerCut::remove(const std::string& path) {
+  if (is_due()) cut();
+  keep_synced_names(directory_of(path));
+  forget_file_of(path);
+  return UnsyncedDisk::remove(path);
+}
+
+void PowerCut::keep_synced_content(int descriptor) {
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) return;
+  if (synced_.contains(identity_of(facts))) return;
+  synced_[identity_of(facts)] = read_descriptor(descriptor);
+  directories_.insert(directory_of(path_of(descriptor)));
+}
+
+void PowerCut::keep_synced_names(const std::string& directory) {
+  if (synced_names_.contains(directory)) return;
+  Names& names = synced_names_[directory];
+  for (const std::string& name : regular_files_in(directory)) {
+    const std::string path = directory + name;
+    names[name] = {.file = identity_of(*regular_file_at(path)), .content = synced_content(path)};
+  }
+}
+
+/// A file whose last name goes may get its number taken by the next file that is made.
+void PowerCut::forget_file_of(const std::string& path) {
+  const std::optional<struct stat> facts = regular_file_at(path);
+  if (!facts || facts->st_nlink > 1) return;
+  for (auto& [directory, names] : synced_names_) {
+    for (auto& [name, named] : names) {
+      if (named.file == identity_of(*facts)) named.file.reset();
+    }
+  }
+}
+
+std::string PowerCut::synced_content(const std::string& path) const {
+  const std::optional<struct stat> facts = regular_file_at(path);
+  const auto synced = facts ? synced_.find(identity_of(*facts)) : synced_.end();
+  return synced != synced_.end() ? synced->second : read_path(path);
+}
+
+void PowerCut::cut(const std::optional<Torn>& torn) {
+  // All is read before anything is written, since files may have swapped their names.
+  Files restored;
+  std::vector<std::string> removed;
+  for (const auto& [directory, names] : synced_names_) {
+    for (const std::string& name : regular_files_in(directory)) {
+      if (!names.contains(name)) removed.push_back(directory + name);
+    }
+    for (const auto& [name, named] : names) restored[directory + name] = named.content;
+  }
+  for (const std::string& directory : directories_) {
+    if (synced_names_.contains(directory)) continue;
+    for (const std::string& name : regular_files_in(directory)) {
+      const std::optional<struct stat> facts = regular_file_at(directory + name);
+      const auto synced = synced_.find(identity_of(*facts));
+      if (synced != synced_.end()) restored[directory + name] = synced->second;
+    }
+  }
+
+  for (const std::string& path : removed) ::unlink(path.c_str());
+  for (const auto& [path, content] : restored) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+  }
+  if (torn && regular_file_at(torn->path)) {
+    const int file = ::open(torn->path.c_str(), O_WRONLY | O_CLOEXEC);
+    static_cast<void>(::pwrite(file, torn->bytes.data(), torn->bytes.size(), torn->offset));
+    ::close(file);
+  }
+  const int status = last_words(*this);
+  std::fflush(nullptr);
+  ::_exit(status);
 }
 
 int run_in_child(const std::function<int()>& body) {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "tests/support/scratch.h"
 
@@ -40,6 +46,70 @@ class FileFaults : public UnsyncedDisk {
   int nth_change_;
   int changes_ = 0;
   bool struck_ = false;
+};
+
+/// While it exists, the power fails at the n-th change to the disk (counted from 1): a write,
+/// truncation, sync, rename, removal, or the creation of a file. Every file then loses what it was
+/// given since its own last sync, and a create, rename or removal that no sync of its directory
+/// followed is undone. The write that the power cuts may still leave a prefix of its 512-byte
+/// sectors: `kept_sectors` of them, or all when there are fewer. Then the process ends at once
+/// with the status that `last_words` gives (see `run_in_child`).
+class PowerCut : public UnsyncedDisk {
+ public:
+  static constexpr std::size_t kSector = 512;
+
+  explicit PowerCut(int nth_change, int kept_sectors = 0)
+      : nth_change_(nth_change), kept_sectors_(kept_sectors) {}
+
+  std::function<int(const PowerCut&)> last_words = [](const PowerCut&) { return 0; };
+  /// Runs at each sync, for the time that it takes on a slow disk.
+  std::function<void()> while_syncing;
+
+  /// The sectors of the write that the power cut, or 0 when it cut something else.
+  int sectors_cut() const { return sectors_cut_; }
+
+  int open(const std::string& path, int flags, int mode) override;
+  std::ptrdiff_t write(int descriptor, std::int64_t offset, std::string_view bytes) override;
+  int truncate(int descriptor, std::int64_t size) override;
+  int sync(int descriptor) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int remove(const std::string& path) override;
+
+  /// A file by its device and inode.
+  using Identity = std::pair<std::uint64_t, std::uint64_t>;
+
+ private:
+  /// A name as its directory was last synced: the file that it named, while that exists, and
+  /// what the file then held.
+  struct Named {
+    std::optional<Identity> file;
+    std::string content;
+  };
+  using Names = std::map<std::string, Named>;
+
+  struct Torn {
+    std::string path;
+    std::int64_t offset = 0;
+    std::string bytes;
+  };
+
+  bool is_due() { return ++changes_ == nth_change_; }
+  void keep_synced_content(int descriptor);
+  void keep_synced_names(const std::string& directory);
+  void forget_file_of(const std::string& path);
+  std::string synced_content(const std::string& path) const;
+  [[noreturn]] void cut(const std::optional<Torn>& torn = std::nullopt);
+
+  int nth_change_;
+  int kept_sectors_;
+  int changes_ = 0;
+  int sectors_cut_ = 0;
+  /// What each file that changed since its last sync held then.
+  std::map<Identity, std::string> synced_;
+  /// The directories that hold such files.
+  std::set<std::string> directories_;
+  /// The directories whose names changed since their last sync.
+  std::map<std::string, Names> synced_names_;
 };
 
 inline constexpr int kKilled = -1;

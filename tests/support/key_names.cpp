@@ -26,6 +26,7 @@ KeyNames make_key_names() {
                  {"Space", Key::Space},      {"Less", runtime::character_key('<')},
                  {"Left", Key::Left},        {"Right", Key::Right},
                  {"ShiftTab", Key::ShiftTab}};
+  names["Untypable"] = Key::Untypable;
   name_run(names, Key::Backspace, "", "Backspace Tab CtrlEnter");
   name_run(names, runtime::control_key('A'), "Ctrl",
            "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z");

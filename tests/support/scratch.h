@@ -17,7 +17,7 @@ using Names = std::set<std::string>;
 /// File names and their bytes.
 using Files = std::map<std::string, std::string>;
 
-/// The host's disk without the waiting: no test cuts the power.
+/// The host's disk without the waiting for syncs. A test that cuts the power uses `PowerCut`.
 class UnsyncedDisk : public platform::Disk {
  public:
   UnsyncedDisk() : former_(platform::exchange_disk(*this)) {}

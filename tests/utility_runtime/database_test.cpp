@@ -4,6 +4,7 @@
 
 #include "runtime/input/keyboard.h"
 #include "tests/support/database_fixture.h"
+#include "utility_runtime/start_up.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ TEST_F(UtilityDatabaseTest, ZeroTerminatedIndexesPassBetweenTheLibraries) {
 TEST_F(UtilityDatabaseTest, AFatalErrorHasItsOwnWordsAndWaitsForARealKey) {
   make_data_file("CUST.DAT", "a");
   set_clock({.year = 1995, .month = 3, .day = 2, .hour = 9, .minute = 5, .second = 7});
-  input_hooks().read_key = [] { return Key::Enter; };
   test::Screenshot fatal;
   capture(fatal).type(" ");
   platform::run_to_end([] {
+    utility_runtime::start_utility_library();
+    input_hooks().read_key = [] { return Key::Enter; };
     DataFile file;
     ASSERT_TRUE(open_data_file_retry(file, "CUST.DAT", test::kRecordLength));
     std::string record(test::kRecordLength, ' ');

@@ -5,6 +5,7 @@
 #include "platform/environment.h"
 #include "platform/program.h"
 #include "platform/state.h"
+#include "runtime/dialogs/message_box.h"
 #include "runtime/fields/editor.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/windows/window_text.h"
@@ -77,6 +78,26 @@ TEST_F(Keystrokes, PlayBackAndThenTheKeyboardTakesOver) {
   type(".");
   run({"-sother", "/Skeys.dat"});
   EXPECT_EQ(taken, "ä<CtrlPgUp><ShiftF5>.");
+}
+
+TEST_F(Keystrokes, ABoxAfterThePlaybacksLastKeyWaitsOnTheScreenForTheKeyboard) {
+  scratch.write("KEYS.DAT", "0 0 0 65\r\n\r\n");
+  const auto play_one_key = [] {
+    platform::forget_program_state();
+    platform::set_command_line({"xfero", "-SKEYS.DAT"});
+    start_utility_library();
+    install_keystroke_hooks();
+    EXPECT_EQ(read_key(), character_key('A'));
+  };
+  expect_text("Saved").type("x");
+  play_one_key();
+  show_message_box("", "Saved", 0);
+  EXPECT_EQ(read_key(), character_key('x'));
+
+  expect_text("Wrong").type("y");
+  play_one_key();
+  show_error_box("Wrong");
+  EXPECT_FALSE(key_waiting());
 }
 
 TEST_F(Keystrokes, AMissingPlaybackFileIsReported) {

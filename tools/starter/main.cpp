@@ -21,7 +21,9 @@ void add_categories(tools::Source& source, Table& list) {
     Record record(FileId::CategoryList);
     record.set(kCategoryList.category, statement.text(kCategoryList.category.width));
     statement.finish();
-    if (!list.add(record)) statement.fail("this category is listed already");
+    if (list.add(record).outcome == SaveOutcome::Refused) {
+      statement.fail("this category is listed already");
+    }
   }
 }
 

@@ -53,8 +53,9 @@ Verdict check_file_name(const std::string& path, const HandOver& source) {
     return Verdict::refuse("That file belongs to the database - please re-enter");
   }
   if (file_exists(path)) return check_existing_file(path);
+  // Only a trial: whether the name can be made is all that is asked of the disk.
   if (!platform::File::create_new(path)) return Verdict::refuse(kInvalidName);
-  static_cast<void>(platform::remove_file(path));
+  static_cast<void>(platform::remove_file(path, platform::Sync::WithNext));
   return Verdict::pass();
 }
 

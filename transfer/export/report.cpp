@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/screen.h"
 #include "runtime/dialogs/colours.h"
 #include "runtime/dialogs/message_box.h"
 #include "runtime/input/printer.h"
@@ -102,6 +103,7 @@ void print_bands(const ExportJob& job, RecordWalk& walk, int line_width, OutputF
       if (ask_abort_print()) return;
       const Sheet sheet = lay_out_sheet(job.output, first, line_width);
       printer.write(report_sheet(band, sheet, job.output.size()));
+      platform::keep_screen_fresh();
       if (band.says_no_data()) return;
       first = sheet.end();
     }

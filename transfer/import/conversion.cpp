@@ -73,21 +73,6 @@ NumberShape measure(std::string_view picture) {
   return {positions_of(whole) + (has_separator ? 1 : 0) + decimals, decimals};
 }
 
-/// Digit for digit, since a real would change a long account number.
-std::string exact_number(bool negative, std::string_view whole, std::string_view fraction,
-                         int decimals) {
-  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-  const bool is_zero = whole.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
-  std::string text = negative && !is_zero ? "-" : "";
-  text += whole.empty() ? "0" : whole;
-  if (decimals > 0) {
-    text += decimal_separator();
-    text += fraction;
-    text.append(decimals - fraction.size(), '0');
-  }
-  return text;
-}
-
 /// The number with just so many decimals, or nothing when the text is no number.
 std::optional<std::string> read_number(std::string_view foreign, int decimals) {
   const std::string number = remove_blanks(foreign);
@@ -97,12 +82,14 @@ std::optional<std::string> read_number(std::string_view foreign, int decimals) {
 
   const auto [whole, fraction] = split_at(decimal_separator(), digits);
   if (!all_digits(whole)) return std::nullopt;
-  if (all_digits(fraction) && std::ssize(fraction) <= decimals) {
-    return exact_number(negative, whole, fraction, decimals);
+  if (all_digits(fraction)) {
+    // Digit for digit, since a real would change a long account number.
+    return round_decimal_text(text_concat_list({negative ? "-" : "", whole, ".", fraction}),
+                              decimals);
   }
-  // Besides digits that need rounding, the separator may be followed by an exponent.
+  // The separator may be followed by an exponent.
   const double value = text_to_real(number);
-  if (value == 0 && !all_digits(fraction)) return std::nullopt;
+  if (value == 0) return std::nullopt;
   return real_to_text(value, 1, decimals);
 }
 
@@ -116,17 +103,22 @@ bool convert_number(std::string_view foreign, std::string_view picture, std::spa
   const NumberShape shape = measure(picture);
   const std::optional<std::string> number = read_number(foreign, shape.decimals);
   const bool fits = number && std::ssize(*number) <= shape.width;
-  store_number(fits ? *number : exact_number(false, "", "", shape.decimals), shape.width, stored);
+  store_number(fits ? *number : round_decimal_text("0", shape.decimals), shape.width, stored);
   return fits || is_blank_text(foreign);
 }
 
 // Dates
 
-constexpr std::size_t kShortDate = 6;
-constexpr std::size_t kLongDate = 8;
 constexpr std::size_t kPartLength = 2;
+constexpr std::size_t kLongDate = 8;
 constexpr std::size_t kLongDatePicture = std::string_view("##/##/####").size();
 constexpr std::string_view kAssumedCentury = "19";
+
+/// A birthday may be kept as its month and day alone, or its first part alone.
+bool is_date_length(std::size_t digits) {
+  return digits == kPartLength || digits == 2 * kPartLength || digits == 3 * kPartLength ||
+         digits == kLongDate;
+}
 
 struct DateDigits {
   std::string_view day;
@@ -134,24 +126,31 @@ struct DateDigits {
   std::string_view year;
 };
 
+/// Without a year, the order names the parts that stand in front of it; a lone part is the first.
 DateDigits split_date(std::string_view digits, ForeignDates order) {
   using enum ForeignDates;
   const bool year_leads = order == YearDayMonth || order == YearMonthDay;
   const bool day_leads = order == DayMonthYear || order == YearDayMonth;
-  const std::size_t year_length = digits.size() - 2 * kPartLength;
-  const std::string_view year = digits.substr(year_leads ? 0 : 2 * kPartLength, year_length);
-  const std::string_view first = digits.substr(year_leads ? year_length : 0, kPartLength);
-  const std::string_view second =
-      digits.substr((year_leads ? year_length : 0) + kPartLength, kPartLength);
+  const std::size_t year_length =
+      digits.size() > 2 * kPartLength ? digits.size() - 2 * kPartLength : 0;
+  const std::string_view year =
+      year_length == 0 ? "" : digits.substr(year_leads ? 0 : 2 * kPartLength, year_length);
+  const std::string_view parts = digits.substr(year_leads ? year_length : 0, 2 * kPartLength);
+  const std::string_view first = parts.substr(0, kPartLength);
+  const std::string_view second = parts.substr(std::min(kPartLength, parts.size()));
   return day_leads ? DateDigits{first, second, year} : DateDigits{second, first, year};
 }
 
 std::string in_national_order(const DateDigits& date, bool long_year) {
-  const std::size_t century_length = date.year.size() - kPartLength;
-  std::string_view century =
-      century_length == 0 ? kAssumedCentury : date.year.substr(0, kPartLength);
+  std::string_view century;
+  std::string_view year = date.year;
+  if (year.size() > kPartLength) {
+    century = year.substr(0, kPartLength);
+    year.remove_prefix(kPartLength);
+  } else if (!year.empty()) {
+    century = kAssumedCentury;
+  }
   if (!long_year) century = {};
-  const std::string_view year = date.year.substr(century_length);
   switch (country().date_order) {
     case platform::DateOrder::DayMonthYear:
       return text_concat_list({date.day, date.month, century, year});
@@ -164,7 +163,7 @@ std::string in_national_order(const DateDigits& date, bool long_year) {
 bool convert_date(std::string_view foreign, std::string_view picture, ForeignDates order,
                   std::span<char> stored) {
   const std::string_view digits = trim_right_view(foreign.substr(0, kLongDate + 1));
-  if ((digits.size() != kShortDate && digits.size() != kLongDate) || !all_digits(digits)) {
+  if (!is_date_length(digits.size()) || !all_digits(digits)) {
     store("", stored);
     return is_blank_text(foreign);
   }

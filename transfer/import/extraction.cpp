@@ -72,9 +72,10 @@ std::optional<std::string_view> extract_foreign_field(const ForeignRecord& recor
     if (place.item > std::ssize(record.items)) return std::nullopt;
     return record.items[place.item - 1];
   }
-  const std::ptrdiff_t room = std::ssize(record.bytes) - place.offset;
-  if (place.offset < 0 || place.length < 0 || place.length > room) return std::nullopt;
-  return record.bytes.substr(place.offset, place.length);
+  if (!place.offset) return std::string_view();
+  const std::ptrdiff_t room = std::ssize(record.bytes) - *place.offset;
+  if (*place.offset < 0 || place.length < 0 || place.length > room) return std::nullopt;
+  return record.bytes.substr(*place.offset, place.length);
 }
 
 }  // namespace transfer

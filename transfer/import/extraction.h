@@ -11,8 +11,8 @@ namespace transfer {
 
 /// Where a field lies in every foreign record. As it starts out, the field is not imported.
 struct FieldPlace {
-  int item = 0;  ///< of a Basic Sequential line, from 1; with 0 the next two count
-  int offset = 0;
+  int item = 0;                   ///< of a Basic Sequential line, from 1; with 0 the next two count
+  std::optional<int> offset = 0;  ///< none, as a blank on the layout screen: not imported
   int length = 0;
 
   bool operator==(const FieldPlace&) const = default;

@@ -111,7 +111,7 @@ bool import_one_record(Run& run, const Progress& progress) {
     if (convert_import_field(*text, field, run.dates, stored)) continue;
     if (!settle_mismatch(run, progress, i)) return false;
   }
-  return add_record_retry(run.file, run.record) != kStatusRecord;
+  return add_record_retry(run.file, run.record) != kNotAdded;
 }
 
 bool import_all_records(Run& run) {

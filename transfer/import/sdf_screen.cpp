@@ -47,16 +47,25 @@ FormField number_field(Position at, std::string_view picture, std::string& value
   };
 }
 
+/// F5 leaves it blank, which keeps the field out of the import.
+FormField offset_field(std::string& value) {
+  FormField field = number_field(kOffsetAt, "4#", value, Help::FieldOffset);
+  field.may_be_blank = true;
+  return field;
+}
+
 Key edit_place(const FieldDefinition& field, FieldPlace& place, Window* screen) {
   write_text(pad_to_width(field.name, kLongestFieldName), kNameAt, screen);
   write_text(type_word(field), kTypeAt, screen);
 
-  std::string offset = long_to_text(place.offset, kOffsetDigits);
+  std::string offset =
+      place.offset ? long_to_text(*place.offset, kOffsetDigits) : fill_text(kOffsetDigits, ' ');
   std::string length = long_to_text(place.length, kLengthDigits);
-  const std::array form{number_field(kOffsetAt, "4#", offset, Help::FieldOffset),
+  const std::array form{offset_field(offset),
                         number_field(kLengthAt, "3#", length, Help::FieldLength)};
   const Key key = edit_form(form, screen, {Key::PgUp, Key::PgDn});
-  place = {.offset = text_to_long(offset), .length = text_to_long(length)};
+  place = {.offset = is_blank_text(offset) ? std::nullopt : std::optional(text_to_long(offset)),
+           .length = text_to_long(length)};
   return key;
 }
 

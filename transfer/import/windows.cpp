@@ -30,8 +30,8 @@ constexpr std::string_view kSdfLayout = R"(
 
    Each field of an SDF file needs its offset and its length.  The first
    offset is 0, and each further one is the previous offset plus the
-   previous length.  A field with a length of 0 is not imported.
-
+   previous length.  A field whose offset is blank (F5) or whose length
+   is 0 is not imported.
 
 Press Esc to Abort     PgUp & PgDn to Change Fields        Press F10 to Accept)"_pc;
 

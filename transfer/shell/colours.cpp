@@ -38,7 +38,12 @@ void read_colour_file() {
 void write_colour_file() {
   std::string bytes;
   for (const auto slot : kStoredOrder) bytes += static_cast<char>(colours().*slot);
-  static_cast<void>(platform::replace_file(colour_file_path(), bytes));
+  // A file that holds these bytes already is left as it is, which spares the disk two syncs.
+  const std::string path = colour_file_path();
+  if (const platform::Result<std::string> old = platform::read_file(path); old && *old == bytes) {
+    return;
+  }
+  static_cast<void>(platform::replace_file(path, bytes));
 }
 
 }  // namespace transfer

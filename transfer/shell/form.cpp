@@ -17,6 +17,7 @@ FieldView view_of(const FormField& field, Attribute attribute, Window* window) {
           .row = field.row,
           .type = field.type,
           .picture = field.picture,
+          .may_be_blank = field.may_be_blank,
           .attribute = attribute,
           .window = window};
 }

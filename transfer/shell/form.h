@@ -38,6 +38,7 @@ struct FormField {
   std::string_view picture;
   std::string* value = nullptr;  ///< as long as the picture asks
   runtime::FieldType type = runtime::FieldType::Text;
+  bool may_be_blank = false;  ///< a number that F5 leaves blank, instead of 0
   std::optional<Help> help;
 
   /// Runs when the field is left with any key but Esc, F1 or Up. It may change the value.

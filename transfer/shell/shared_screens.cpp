@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/screen.h"
 #include "runtime/text/strings.h"
 #include "transfer/shell/screen_text.h"
 #include "transfer/shell/selection.h"
@@ -116,6 +117,7 @@ std::optional<std::string> ask_data_file_name(
 
 void Progress::draw(std::int32_t number) const {
   write_text(std::to_string(number), kRecordNumberAt, screen_);
+  platform::keep_screen_fresh();
 }
 
 }  // namespace transfer

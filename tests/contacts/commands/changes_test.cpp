@@ -1,4 +1,5 @@
 #include "tests/contacts/commands/telvinor_test.h"
+#include "tests/support/screen_walk/screen_walk.h"
 
 namespace test {
 namespace {
@@ -12,8 +13,8 @@ using Adding = TelvinorTest;
 using Editing = TelvinorTest;
 using Deleting = TelvinorTest;
 
-const std::string kToLastName = "<Enter*3>";
-const std::string kToNotes = "<Enter*22>";
+const std::string kToLastName = keys_to(kContact.last_name);
+const std::string kToNotes = keys_to(kContact.notes);
 
 const std::vector<Field> kItem{kSchedule.kind,        kSchedule.date,         kSchedule.hour,
                                kSchedule.minute_tens, kSchedule.minute_units, kSchedule.am_pm,
@@ -36,13 +37,18 @@ void all_screens(DataSetBuilder& data) {
 
 TEST_F(Adding, ANewUserFillsAllSevenScreens) {
   given();
-  type("aAcme<Enter>Ann<Enter*2>Lee<Enter*4>555<F10>");
+  type("aAcme" + keys_from(kContact.company, kContact.first_name) + "Ann" +
+       keys_from(kContact.first_name, kContact.last_name) + "Lee" +
+       keys_from(kContact.last_name, kContact.phone1) + "555<F10>");
   expect_text("Associate THIS CONTACT with Category/ies ? {Y/N/Esc}").type("yClient<F10>");
   expect_text("Return to this Contact's Main Screen").type("2");
-  type("a<Enter*4>Oslo<F10>");
-  type("3am<Enter><Right><Enter><Enter*5>Lunch<F10>");
-  type("5aWine<Enter>Likes red<F10>6e<Enter>Owes me lunch<F10>");
-  type("7ac<Enter>r<Enter>Rang back<F10>1").expect_text("1√ 2√ 3√ 4√ 5√ 6√ 7√");
+  type("a" + keys_to(kDetails.city) + "Oslo<F10>");
+  type("3a" + new_item_keys("m", "<Right><Enter>", "Lunch<F10>"));
+  type("5aWine" + keys_to(kNotePage5.notes) + "Likes red<F10>6e" + keys_to(kNotePage6.notes) +
+       "Owes me lunch<F10>");
+  type("7ac" + keys_from(kActivity.kind, kActivity.result) + "r" +
+       keys_from(kActivity.result, kActivity.description) + "Rang back<F10>1")
+      .expect_text("1√ 2√ 3√ 4√ 5√ 6√ 7√");
   run();
 
   EXPECT_TRUE(was_shown("Creating 7 Contact Screens"));
@@ -64,7 +70,7 @@ TEST_F(Adding, ANewUserFillsAllSevenScreens) {
 TEST_F(Adding, ADateIsShownAndStoredInTheOrderOfAYearFirstCountry) {
   scratch.set_variable("KVCOUNTRY", "81");
   given_three_contacts();
-  type("3ac<Enter><Enter><Enter*5>Ring<F10>");
+  type("3a" + new_item_keys("c", "<Enter>", "Ring<F10>"));
   expect_highlight(1, "1995/03/15");
   run();
   EXPECT_THAT(stored({kSchedule.date}), ElementsAre("19950315"));
@@ -86,8 +92,8 @@ TEST_F(Adding, ADuplicateIsEditedAgainWhileNothingOfItIsStored) {
     EXPECT_TRUE(was_shown("Duplicate Time & Date: please Re-Edit"));
     EXPECT_THAT(stored(kItem), SizeIs(2));
   });
-  type("<Enter*2> 8<F10>");
-  expect_highlight(1, " 8:00am").type("c<Enter*2> 8<F10><Esc>");
+  type(keys_from(kSchedule.kind, kSchedule.hour) + " 8<F10>");
+  expect_highlight(1, " 8:00am").type("c" + keys_to(kSchedule.hour) + " 8<F10><Esc>");
   run();
   EXPECT_THAT(stored({kSchedule.hour, kSchedule.description}),
               ElementsAre("9|First", "10|Second", "8|First"));
@@ -104,8 +110,10 @@ TEST_F(Adding, OnAFilledSinglePageItAddsAContactAndComesBack) {
 
 TEST_F(Adding, TheToolsAddARowFromAnyScreenAndLetEscOutOfAPickList) {
   given_three_contacts();
-  type("5tst<Enter><Enter><Enter*5>Write<F10>");
-  expect_screen(5, "Ann Lee").type("am<Enter>h<Enter>Met<F10>");
+  type("5ts" + new_item_keys("t", "<Enter>", "Write<F10>"));
+  expect_screen(5, "Ann Lee")
+      .type("am" + keys_from(kActivity.kind, kActivity.result) + "h" +
+            keys_from(kActivity.result, kActivity.description) + "Met<F10>");
   expect_screen(5, "Ann Lee").type("sx<Enter>").expect_text("Choose").type("<Esc>");
   expect_screen(5, "Ann Lee").type("<Esc>");
   run();
@@ -139,8 +147,8 @@ TEST_F(Editing, ANewNameReachesEveryScheduledItemAndCategoryOfTheContact) {
 
 TEST_F(Editing, ARowMovesToItsNewPlaceAndMayNotTakeAnothers) {
   given_three_contacts(all_screens);
-  type("<Down>3e<Enter*2>10<F10><Esc>");
-  expect_highlight(1, " 9:00am").type("e<Enter*2>11<F10>");
+  type("<Down>3e" + keys_to(kSchedule.hour) + "10<F10><Esc>");
+  expect_highlight(1, " 9:00am").type("e" + keys_to(kSchedule.hour) + "11<F10>");
   expect_highlight(2, "First").type("7e").then([] {
     EXPECT_EQ(screen().cursor.column, 3) << "an old activity's edit starts at its date";
   });
@@ -236,14 +244,14 @@ TEST_P(CompletingAnItem, MakesItAnActivity) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CompletingAnItem,
-    testing::Values(Completion{"Now", "y<Enter*2>Any <F10>",
-                               "Call:|03151995|10|Bob Ray|LeftMsg|Any thing", "2|N"},
-                    Completion{"AsPlanned", "n<Enter>11<F10>",
-                               "Call:|01012000|11|Bob Ray|LeftMsg|Something", "0|N"},
-                    Completion{"EditAbandoned", "n12<Esc>",
-                               "Call:|01012000|9|Bob Ray|LeftMsg|Something", "0|X"},
-                    Completion{"Unedited", "<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something",
-                               "0|X"}),
+    testing::Values(
+        Completion{"Now", "y" + keys_to(kActivity.description) + "Any <F10>",
+                   "Call:|03151995|10|Bob Ray|LeftMsg|Any thing", "2|N"},
+        Completion{"AsPlanned", "n" + keys_from(kActivity.date, kActivity.hour) + "11<F10>",
+                   "Call:|01012000|11|Bob Ray|LeftMsg|Something", "0|N"},
+        Completion{"EditAbandoned", "n12<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something",
+                   "0|X"},
+        Completion{"Unedited", "<Esc>", "Call:|01012000|9|Bob Ray|LeftMsg|Something", "0|X"}),
     [](const auto& test) { return test.param.name; });
 
 }  // namespace

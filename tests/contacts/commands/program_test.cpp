@@ -70,13 +70,14 @@ TEST_F(Program, EscLeavesAPullDownAndThenAsksToQuit) {
   EXPECT_TRUE(was_shown("Closing files, wait a moment..."));
 }
 
-TEST_F(Program, AKeyThatIsRefusedAsProtectedIsNotCarriedOut) {
+TEST_F(Program, AKeyOnAProtectedItemDoesAfterTheWarningWhatTheOperatorMay) {
   given_three_contacts();
   scratch.write("TCUA.MEN", tools::compile("TCUA.MEN", R"(
     bar main at 1 25
       item "Delete" command 9 level 5)"));
-  for (const char* key : {"<Del>", "<Down>", "<Enter>"}) {
-    type(key).expect_text("All Items Are Protected").type("x").expect_text("Acme");
+  type("<Down>").expect_text("All Items Are Protected").type("x").expect_text("Brill");
+  for (const char* key : {"<Del>", "<Enter>"}) {
+    type(key).expect_text("All Items Are Protected").type("x").expect_text("Brill");
     expect_no_text("DELETE");
   }
   type("<AltL>").expect_no_text("Protected");

@@ -16,6 +16,7 @@
 #include "runtime/windows/window_manager.h"
 #include "tests/contacts/commands/telvinor_test.h"
 #include "tests/support/data_set_checker.h"
+#include "tests/support/screen_walk/screen_walk.h"
 
 namespace test {
 namespace {
@@ -25,7 +26,7 @@ using runtime::Key;
 
 struct Habit {
   int weight;
-  std::string_view keys;
+  std::string keys;
 };
 
 // clang-format off
@@ -38,9 +39,13 @@ const std::vector<Habit> kAtTheMenu{
     {2, "ta"}, {2, "ts"}, {1, "tby<Esc>"}, {1, "<AltV>"}, {1, "<Esc>"},
     {1, "<Left>"}, {1, "<Right>"}, {1, "<Enter>"}, {1, "<F1>"}, {1, "<F2>"},
     // Whole errands, or the lists would hardly ever fill.
-    {3, "3at<Enter><Up><Enter><Enter*5>Write"}, {2, "3ac<Enter><PgDn><Enter><Enter*5>Ring<F10>"},
-    {2, "7am<Enter>h<Enter>Met<F10>"}, {2, "4aFamily"}, {3, "2e<Enter*4>Oslo<F10>"},
-    {3, "5e<Enter>Tea"}, {3, "6e<Enter>Wine"}, {1, "7c<F10>c<F10>c<F10>c<F10>c<F10>"},
+    {3, "3a" + new_item_keys("t", "<Up><Enter>", "Write")},
+    {2, "3a" + new_item_keys("c", "<PgDn><Enter>", "Ring<F10>")},
+    {2, "7am" + keys_from(kActivity.kind, kActivity.result) + "h" +
+        keys_from(kActivity.result, kActivity.description) + "Met<F10>"},
+    {2, "4aFamily"}, {3, "2e" + keys_to(kDetails.city) + "Oslo<F10>"},
+    {3, "5e" + keys_to(kNotePage5.notes) + "Tea"}, {3, "6e" + keys_to(kNotePage6.notes) + "Wine"},
+    {1, "7c<F10>c<F10>c<F10>c<F10>c<F10>"},
 };
 
 const std::vector<Habit> kInADialogue{

@@ -1,8 +1,11 @@
 #include "contacts/screens/edit_loop.h"
 
 #include "contacts/screens/field_rules.h"
+#include "contacts/screens/layout.h"
+#include "runtime/manual/manual.h"
 #include "runtime/memo/chain.h"
 #include "tests/contacts/screens/screens_test.h"
+#include "tests/support/screen_walk/screen_walk.h"
 
 namespace contacts {
 namespace {
@@ -31,7 +34,9 @@ class EditLoopTest : public ScreensTest {
 };
 
 TEST_F(EditLoopTest, FieldsGoRoundUntilF10OrEsc) {
-  expect_text("F1 → Help, F10 → Save, Esc → Abort").type("w1 Main St<Enter*22>");
+  expect_text("F1 → Help, F10 → Save, Esc → Abort")
+      .type("w" + test::keys_after(kDetails.address_kind, kDetails.address1) + "1 Main St" +
+            test::keys_from(kDetails.address1, kDetails.address_kind));
   expect_at(41, 7).type("<Up>");
   expect_at(41, 7).type("<F10>");
   EXPECT_TRUE(edit(Details));
@@ -56,6 +61,18 @@ TEST_F(EditLoopTest, F10StopsAtTheFirstFieldThatIsRefused) {
   EXPECT_EQ(field_text(kContact.marital_status), "D");
 }
 
+TEST_F(EditLoopTest, AFieldsRefusalStaysWhileTheUserLooksAtTheManual) {
+  runtime::init_manual();
+  scratch.deliver({"UTILITY.MAN"});
+  ASSERT_TRUE(runtime::manual_open_load_close("UTILITY.MAN"));
+  set_field(kContact.birthday, "13");
+  type("<F10>").expect_text("Month/Day INVALID - blank YEAR ok! (F1)");
+  type("<F1><F1>").expect_text("Telvinor Manual").type("<Esc><Esc>");
+  expect_text("Month/Day INVALID - blank YEAR ok! (F1)").type("<Up>");
+  expect_no_text("INVALID").type("<Esc>");
+  EXPECT_FALSE(edit(Contacts));
+}
+
 TEST_F(EditLoopTest, ANewItemAsksForItsDateAndNeedsADescription) {
   set_field(kSchedule.description, "");
   type("m<Enter>").expect_text("March 15, 1995:").type("<Down><Enter>").expect_text("03/22/1995");
@@ -76,7 +93,8 @@ TEST_F(EditLoopTest, TheCalendarWritesOnlyIntoTheDateBeingEdited) {
 }
 
 TEST_F(EditLoopTest, AnActivitysDateIsPassedOverOnlyOnTheWayIn) {
-  expect_at(22, 7).type("<Enter>n<Enter><Enter>");
+  expect_at(22, 7).type(test::keys_from(kActivity.kind, kActivity.result) + "n" +
+                        test::keys_from(kActivity.result, kActivity.date));
   expect_at(3, 7).type("99<Up>");
   expect_at(3, 7).type("<F10>").expect_text("INVALID DATE").type("<F2><Enter>");
   expect_at(14, 7).type("<F10>");
@@ -104,6 +122,14 @@ TEST_F(EditLoopTest, ASavedMemoSurvivesAnAbandonedEdit) {
   EXPECT_TRUE(stored.is_blank(kNotePage6.concerning));
   EXPECT_THAT(runtime::read_memo(table(NotePage6).data_file(), stored.memo(kNotePage6.notes)),
               testing::StartsWith("Room 7"));
+}
+
+TEST_F(EditLoopTest, CtrlPgUpLeavesAMemoForTheFieldBeforeIt) {
+  const std::span<const ScreenField> fields = own_fields(Contacts);
+  const auto notes = std::ranges::find(fields, kContact.notes, &ScreenField::field);
+  type("<CtrlPgUp>");
+  expect_at(64, 11).type("<Esc>");
+  EXPECT_FALSE(edit(Contacts, static_cast<int>(notes - fields.begin()) + 1));
 }
 
 TEST_F(EditLoopTest, RulesTidyAValueOrOfferTheirList) {
@@ -164,6 +190,52 @@ TEST_F(EditLoopTest, EscInTheCategoryListAddsOne) {
   EXPECT_TRUE(was_shown("please Re-Edit(Categories)"));
   EXPECT_EQ(field_trimmed(kCategory.category), "Golf");
   EXPECT_EQ(table(CategoryList).find_all(IndexId::CategoryListByName, "").size(), 4);
+}
+
+TEST_F(EditLoopTest, EntersNamedByTheirFieldComeToThatField) {
+  set_field(kActivity.result, "Made");
+  category_hint_given() = true;
+  for (int number = 1; number <= kScreenCount; ++number) {
+    const FileId screen = file_numbered(number);
+    for (const ScreenField& entry : own_fields(screen)) {
+      if (entry.action != Action::Edit) continue;
+      SCOPED_TRACE(entry.field.name);
+      type(test::keys_to(entry.field)).then([&] {
+        const test::Screenshot shot = test::screen();
+        const runtime::ScreenPlace place = runtime::screen_place(field_view(entry, screen));
+        EXPECT_EQ(std::pair(shot.cursor.column, shot.cursor.row),
+                  std::pair(place.column, place.row))
+            << shot;
+      });
+      type("<Esc>");
+      edit(screen);
+    }
+  }
+}
+
+TEST_F(EditLoopTest, AWalkToAFieldThatTheEditDoesNotStopAtIsRefused) {
+  struct Case {
+    Field from;
+    Field target;
+    std::string_view says;
+  };
+  for (const Case& walk : std::initializer_list<Case>{
+           {kContact.company, kContact.name, "NAME of file 1: the edit of its screen does not"},
+           {kContact.company, kContact.record_no, "RECORD_NO of file 1: the edit"},
+           {kCategory.category, kCategory.company, "COMPANY of file 4: the edit"},
+           {kContact.company, kCategoryList.category, "CATEGORIES of file 8: its file has no"},
+           {kContact.company, kDetails.city, "COMPANY of file 1: it is not on the screen of CITY2"},
+           {kContact.city, kContact.city, "CITY of file 1: the walk begins where it ends"},
+           {kContact.notes, kContact.company, "NOTES of file 1: it is a memo"},
+           {kContact.spouses_name, kContact.company, "the memo NOTES, which Enter does not"},
+       }) {
+    EXPECT_THAT([&] { test::keys_from(walk.from, walk.target); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(walk.says)));
+  }
+  EXPECT_THROW(test::keys_to(kContact.name), std::invalid_argument);
+  EXPECT_THAT([] { test::keys_after(kContact.company, kContact.title); },
+              testing::ThrowsMessage<std::invalid_argument>(
+                  testing::HasSubstr("COMPANY of file 1: it is wider than one position")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "runtime/input/keyboard.h"
 #include "runtime/text/national.h"
 #include "runtime/text/strings.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 #include "tests/support/scripted_console.h"
 
 namespace contacts {
@@ -113,6 +113,14 @@ TEST_F(FieldHelpersTest, MessageBoxLeavesItsKeyAndAQuestionWaitsForAnAnswer) {
   type("q<F1>").capture(box).type("n");
   EXPECT_EQ(ask_in_message_box("", std::string(80, '?'), "YN"), runtime::character_key('N'));
   EXPECT_EQ(box.line(12), "║ " + std::string(76, '?') + " ║");
+}
+
+TEST_F(FieldHelpersTest, ATimedMessageDropsWhatWasTypedAhead) {
+  type_ahead("ab");
+  show_timed_app_message("Note", "Saved");
+  EXPECT_TRUE(was_shown("Saved"));
+  type("c");
+  EXPECT_EQ(runtime::read_key(), runtime::character_key('c'));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/file.h"
 #include "runtime/database/file_handle.h"
+#include "runtime/dialogs/database_screens.h"
+#include "runtime/input/keyboard.h"
+#include "runtime/start_up.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/file_faults.h"
 
@@ -14,10 +17,12 @@ using ::testing::HasSubstr;
 
 using DatabaseErrorTest = test::DatabaseTest;
 
-TEST_F(DatabaseErrorTest, AFatalErrorIsLoggedShownAndEndsTheProgram) {
+TEST_F(DatabaseErrorTest, AFatalErrorIsLoggedShownByTheStartedLibraryAndEndsTheProgram) {
   make_data_file("A.DAT", "abc");
   const std::string before = scratch.read("A.DAT");
   set_clock({.year = 1995, .month = 1, .day = 2, .hour = 15, .minute = 4, .second = 5});
+  start_application_library();
+  platform::move_cursor(1, 1);
   platform::write_console(std::string(4 * 80, '#'));
   test::Screenshot fatal;
   capture(fatal).type("x");
@@ -94,6 +99,7 @@ TEST_F(DatabaseErrorTest, TheHookRunsOnceAndClosesWhatItCan) {
 
 TEST_F(DatabaseErrorTest, WithoutATerminalOrALogTheReasonIsStillTheError) {
   scratch.write("KVIOERR.OR/in the way", "");
+  install_database_screens(read_key);
   hang_up();
   const platform::ProgramEnd end = platform::run_to_end([] {
     DataFile file;
@@ -123,7 +129,6 @@ void use_every_kind_of_write() {
 }
 
 TEST_F(DatabaseErrorTest, AFailedOrShortWriteAtAnyPointIsFatal) {
-  set_key_source([] { return Key::Space; });
   for (const test::Fault fault : {test::Fault::Failure, test::Fault::CutShort}) {
     for (const std::size_t buffer_size : {0, 16 << 10, 256 << 10}) {
       for (int nth = 1;; ++nth) {
@@ -132,6 +137,8 @@ TEST_F(DatabaseErrorTest, AFailedOrShortWriteAtAnyPointIsFatal) {
         for (const char* name : {"A.DAT", "A.K1", "KVIOERR.OR"}) remove(scratch.home() / name);
         platform::set_file_buffer_size(buffer_size);
         const test::FileFaults disk(fault, nth);
+        std::optional<IoResult> shown;
+        engine().show_fatal_error = [&](IoResult code) { shown = code; };
         const platform::ProgramEnd end = platform::run_to_end(use_every_kind_of_write);
         if (!disk.struck()) {
           EXPECT_GT(nth, 4);
@@ -140,7 +147,7 @@ TEST_F(DatabaseErrorTest, AFailedOrShortWriteAtAnyPointIsFatal) {
         }
         ASSERT_NE(end.status, 0);
         ASSERT_THAT(scratch.read("KVIOERR.OR"), HasSubstr("Error 101 Disk write error"));
-        ASSERT_EQ(test::screen().line(2), "Disk write error");
+        ASSERT_EQ(shown, IoResult::WriteError);
         ASSERT_TRUE(!scratch.exists("A.DAT") || scratch.read("A.DAT").size() >= kRecordLength)
             << "a file without its STATUS record can never be opened again";
       }

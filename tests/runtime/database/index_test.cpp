@@ -18,6 +18,7 @@ struct Shape {
   std::size_t key_length;
   Duplicates duplicates;
   bool shared;
+  std::size_t page_slots = 4;  ///< more than the cache can hold of an index of 1500 keys
 };
 
 /// An index beside a `std::set`, which every call must agree with.
@@ -166,6 +167,7 @@ class IndexModelTest : public test::DatabaseTest, public ::testing::WithParamInt
 };
 
 TEST_P(IndexModelTest, AgreesWithASetWhileGrowingAndShrinking) {
+  engine().profile.page_slots = GetParam().page_slots;
   create_index_file_retry(index, "A.K1", GetParam().key_length, GetParam().duplicates);
   reopen_and_walk();
   const bool few_keys_exist = unique() && GetParam().key_length == 1;
@@ -184,6 +186,7 @@ std::vector<Shape> all_shapes() {
     for (const Duplicates duplicates : {Duplicates::Refused, Duplicates::Allowed}) {
       for (const bool shared : {false, true}) shapes.push_back({length, duplicates, shared});
     }
+    shapes.push_back({length, Duplicates::Allowed, false, 5});
   }
   return shapes;
 }
@@ -191,7 +194,8 @@ std::vector<Shape> all_shapes() {
 std::string shape_name(const ::testing::TestParamInfo<Shape>& shape) {
   return "Length" + std::to_string(shape.param.key_length) +
          (shape.param.duplicates == Duplicates::Allowed ? "Duplicates" : "Unique") +
-         (shape.param.shared ? "Shared" : "");
+         (shape.param.shared ? "Shared" : "") +
+         (shape.param.page_slots != 4 ? std::to_string(shape.param.page_slots) + "Slots" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, IndexModelTest, ::testing::ValuesIn(all_shapes()), shape_name);
@@ -233,6 +237,21 @@ TEST_F(IndexTest, The37thKeySplitsThePageUnderANewRoot) {
   EXPECT_EQ(bytes.substr(1 * kPageSize, 19), head(18, 0, 1, 0));
   EXPECT_EQ(bytes.substr(2 * kPageSize, 19), head(18, 0, 20, 0));
   EXPECT_EQ(bytes.substr(3 * kPageSize, 19), head(1, 1, 19, 2));
+}
+
+TEST_F(IndexTest, AKeySortsBeforeTheLongerOnesThatBeginWithItWhateverFollows) {
+  IndexFile index;
+  create_index_file_retry(index, "A.K1", 8, Duplicates::Refused);
+  const std::string keys[] = {"AB\x82", "AB", "AB\x01", "ABC", "AB\xFF\x01"};
+  for (RecordNumber record = 1; const std::string& key : keys) add_key_retry(index, record++, key);
+
+  std::vector<std::string> order;
+  RecordNumber record = 0;
+  for (std::string key; next_key_retry(index, record, key);) order.push_back(key);
+  EXPECT_THAT(order, testing::ElementsAre("AB", "AB\x01", "ABC", "AB\x82", "AB\xFF\x01"));
+  std::string key = "AB";
+  EXPECT_TRUE(find_key_exact_retry(index, record, key));
+  EXPECT_EQ(record, 2);
 }
 
 TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {

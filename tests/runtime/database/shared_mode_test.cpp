@@ -1,3 +1,5 @@
+#include "runtime/dialogs/database_screens.h"
+#include "runtime/input/keyboard.h"
 #include "tests/support/database_fixture.h"
 #include "tests/support/file_faults.h"
 
@@ -75,6 +77,8 @@ TEST_F(SharedModeTest, ALockedRecordIsReadAroundTheLock) {
     EXPECT_EQ(engine().result, IoResult::None);
     read_record_retry(there.file, 1, record);
     EXPECT_FALSE(engine().read_around_lock);
+    read_record_around_lock_retry(there.file, 1, record);
+    EXPECT_EQ(record, ByteWriter().i32(-100).bytes(std::string(20, 'a')).written());
   });
   EXPECT_FALSE(scratch.exists("KVIOERR.OR"));
 
@@ -100,6 +104,7 @@ TEST_F(SharedModeTest, ARecordCallReturnsWithTheConflictLatched) {
 
 TEST_F(SharedModeTest, ALockedIndexBringsTheQuestion) {
   as_other_station([&](Station& there) {
+    install_database_screens(read_key);
     EXPECT_TRUE(next_key_retry(there.index, number, key));
     // The child shares this open file with its parent, so it can work the parent's lock.
     ASSERT_TRUE(lock_status_record(here.index, Locking::Lock));

@@ -35,6 +35,19 @@ TEST_F(MessageBox, LeavesItsKeyForTheCallerUnlessItReportsAnError) {
   EXPECT_FALSE(key_waiting());
 }
 
+TEST_F(MessageBox, AnErrorStaysOnTheScreenUntilItsKeyIsRead) {
+  // As during a playback, whose keys are there before anything waits for them.
+  bool shown_at_read = false;
+  input_hooks().key_waiting = [] { return true; };
+  input_hooks().read_key = [&] {
+    shown_at_read = screen().contains("Wrong");
+    return Key::Enter;
+  };
+  show_error_box("Wrong");
+  EXPECT_TRUE(shown_at_read);
+  EXPECT_FALSE(screen().contains("Wrong"));
+}
+
 TEST_F(MessageBox, GoesByItselfWhenTimed) {
   const std::int64_t start = monotonic_ms();
   show_message_box("", "Saved", 4);

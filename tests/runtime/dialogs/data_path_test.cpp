@@ -17,6 +17,11 @@ class DataPath : public test::DialogTest {
   const std::string host_spelling = scratch.home() / "address books/work";
 };
 
+TEST(DataPathNames, EndBeforeTheLastDot) {
+  const std::pair<std::string_view, int> cases[] = {{"C:\\A.B\\NOTES.TXT", 11}, {"NOTES", -1}};
+  for (const auto& [name, index] : cases) EXPECT_EQ(last_dot_index(name), index) << name;
+}
+
 TEST_F(DataPath, ComesFromTheFirstArgument) {
   const struct {
     std::string argument;

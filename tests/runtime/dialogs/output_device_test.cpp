@@ -31,6 +31,18 @@ TEST_F(OutputDevice, AShortWriteIsAFailureThatCanBeRetried) {
   EXPECT_EQ(scratch.read("OUT"), ">whole line\r\n");
 }
 
+TEST_F(OutputDevice, ABufferedFileFailsAtTheLineThatDoesNotFitAndRetryGoesOnFromThere) {
+  platform::set_file_buffer_size(platform::kUsualFileBuffer);
+  platform::File file = std::move(*platform::File::create("BUFFERED"));
+  EXPECT_EQ(write_output_text(file, "one", LineEnd::CrLf), OutputStatus::Written);
+  const test::FileFaults faults(test::Fault::Failure, 1);
+  capture(shot).type("r");
+  EXPECT_EQ(write_output_text(file, "two", LineEnd::CrLf), OutputStatus::Written);
+  EXPECT_TRUE(faults.struck());
+  EXPECT_TRUE(shot.contains("OutPut Device Failure. [Abort/Retry]"));
+  EXPECT_EQ(scratch.read("BUFFERED"), "one\r\ntwo\r\n") << "before the file is closed";
+}
+
 TEST_F(OutputDevice, AbortKeepsTheReason) {
   const test::FileFaults faults(test::Fault::DiskFull, 1);
   type("ra");

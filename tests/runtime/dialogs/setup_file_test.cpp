@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fields/settings.h"
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 #include "runtime/windows/window.h"
 #include "tests/runtime/dialogs/dialog_test.h"
 

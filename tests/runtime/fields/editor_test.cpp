@@ -57,6 +57,13 @@ TEST_F(FieldEditorTest, OnePositionEndsAtTheFirstAcceptedCharacter) {
   EXPECT_EQ(bells(), 1);
 }
 
+TEST_F(FieldEditorTest, ALetterThatTheCodePageLacksIsRefusedOutLoud) {
+  type("<Untypable>re<Enter>").type("<Untypable>7");
+  EXPECT_EQ(edit("   ", {.picture = "3X"}), "re ");
+  EXPECT_EQ(edit(" ", {.picture = "#"}), "7");
+  EXPECT_EQ(bells(), 2);
+}
+
 TEST_F(FieldEditorTest, EscKeepsATextAndZeroesANumber) {
   type("ab<Esc>").type("7<Esc>").type("7<Enter>");
   EXPECT_EQ(edit("xyz", {.picture = "3X"}), "abz");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/fields/output_format.h"
 #include "runtime/text/national.h"
 #include "runtime/windows/window_text.h"

@@ -22,10 +22,13 @@ TEST_F(Input, TellsALetterFromTheExtendedKeyWithItsCode) {
   EXPECT_EQ(read_key(), character_key('\xAD'));
   EXPECT_EQ(read_key(), extended_key(0xAD));
   EXPECT_TRUE(input_flags().alt);
+  EXPECT_TRUE(extended_shift_test(kLeftAltHeld));
   EXPECT_EQ(read_key(), character_key('\x84'));
   EXPECT_FALSE(input_flags().alt);
   EXPECT_EQ(read_key(), extended_key(0x84));
   EXPECT_TRUE(input_flags().ctrl);
+  EXPECT_TRUE(extended_shift_test(kLeftCtrlHeld));
+  EXPECT_FALSE(extended_shift_test(kLeftAltHeld));
 }
 
 TEST_F(Input, TheKSwitchDropsTheKeysOfAnEnhancedKeyboard) {
@@ -33,6 +36,7 @@ TEST_F(Input, TheKSwitchDropsTheKeysOfAnEnhancedKeyboard) {
   init_input_layer();
   type("<F11><CtrlPgUp>");
   EXPECT_EQ(read_key(), Key::CtrlPgUp);
+  EXPECT_TRUE(enhanced_keyboard_present()) << "the keyboard has them still";
 }
 
 TEST_F(Input, AWaitTicksOnEachSecondAndLeavesTheKeyUnread) {
@@ -120,6 +124,24 @@ TEST_F(Input, AHigherRatioSlowsTheMouse) {
   EXPECT_EQ(read_key(), Key::Down);
 }
 
+TEST_F(Input, TheMouseTellsWhereItIsAndWhatWasClicked) {
+  scratch.set_variable("KVMOUSE", "1");
+  EXPECT_EQ(mouse_state(), (MouseState{.column = 40, .row = 13}));
+  use_mouse({.buttons = platform::kLeftButton});
+  wait_for_key();
+  EXPECT_EQ(mouse_state().buttons, platform::kLeftButton);
+  EXPECT_TRUE(mouse_pressed(platform::kLeftButton));
+  EXPECT_FALSE(mouse_pressed(platform::kLeftButton)) << "each click is told once";
+  EXPECT_TRUE(mouse_released(platform::kLeftButton));
+  EXPECT_FALSE(mouse_released(platform::kRightButton));
+  EXPECT_EQ(read_key(), Key::Enter);
+
+  mouse_limit_columns(10, 20);
+  mouse_limit_rows(3, 4);
+  mouse_move_to(5, 9);
+  EXPECT_EQ(mouse_state(), (MouseState{.column = 10, .row = 4}));
+}
+
 TEST_F(Input, TheMousePointerShowsWithoutChangingItsCell) {
   scratch.set_variable("KVMOUSE", "1");
   platform::write_console("abc");
@@ -140,6 +162,8 @@ TEST_F(Input, ACriticalErrorIsRecordedAndTheCallFails) {
   const test::FileFaults faults(test::Fault::Failure, 1);
   EXPECT_FALSE(platform::replace_file("NEW", "text"));
   EXPECT_EQ(last_critical_error(), platform::CriticalError::GeneralFailure);
+  clear_critical_error();
+  EXPECT_FALSE(last_critical_error());
 }
 
 TEST_F(Input, LockKeysAreOffUntilSetAndOutlastAKey) {
@@ -148,6 +172,25 @@ TEST_F(Input, LockKeysAreOffUntilSetAndOutlastAKey) {
   type("a");
   read_key();
   EXPECT_EQ(lock_keys_status_text(), "     NUM       ");
+}
+
+TEST_F(Input, EachLockKeyHasItsFlag) {
+  const struct {
+    void (*set)(bool);
+    platform::ShiftFlag flag;
+    std::string_view lamps;
+  } cases[] = {
+      {set_caps_lock, platform::kCapsLock, "CAPS           "},
+      {set_num_lock, platform::kNumLock, "     NUM       "},
+      {set_scroll_lock, platform::kScrollLock, "         SCROLL"},
+  };
+  for (const auto& [set, flag, lamps] : cases) {
+    set(true);
+    EXPECT_TRUE(shift_state_test(flag)) << lamps;
+    EXPECT_EQ(lock_keys_status_text(), lamps);
+    set(false);
+    EXPECT_FALSE(shift_state_test(flag)) << lamps;
+  }
 }
 
 TEST_F(Input, InsertModeShowsAsABlockUntilTheProgramEnds) {
@@ -166,6 +209,24 @@ TEST_F(Input, WarningsRingWithoutDelayAndClicksAreSilent) {
   for (const Beep kind : {Beep::Alarm, Beep::Error, Beep::Refusal}) beep(kind);
   EXPECT_EQ(bells(), 3);
   EXPECT_EQ(monotonic_ms(), 0);
+}
+
+TEST_F(Input, TheSpeakerRingsForAToneButNotForAClick) {
+  speaker_tone(897);
+  advance_clock(0.5);
+  speaker_off();
+  speaker_tone(3500);
+  speaker_off();
+  EXPECT_EQ(bells(), 1);
+}
+
+TEST_F(Input, TheVideoModeIsSetAndReadThroughOneCall) {
+  VideoState state{.mode = platform::VideoMode::Monochrome};
+  video_mode_call(VideoFunction::SetMode, state);
+  state = {.columns = 0};
+  video_mode_call(VideoFunction::GetMode, state);
+  EXPECT_EQ(state.mode, platform::VideoMode::Monochrome);
+  EXPECT_EQ(state.columns, 80);
 }
 
 TEST_F(Input, AScriptThatRunsOutFailsTheTestAndShowsTheScreen) {

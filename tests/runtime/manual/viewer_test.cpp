@@ -8,6 +8,7 @@
 #include "runtime/text/strings.h"
 #include "runtime/windows/coded_text.h"
 #include "runtime/windows/window_manager.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/scripted_console.h"
 
 namespace runtime {
@@ -177,6 +178,18 @@ TEST_F(ManualViewer, PrintsAChapterAsPlainText) {
                              fit_to_width(text, 78), "\r\n", fill_text(80, ' '), "\r\n\f\r\n"});
   };
   EXPECT_EQ(scratch.read("OUT.TXT"), sheet("3", "three") + sheet("4", "--- four"));
+}
+
+TEST_F(ManualViewer, AsksWhatToDoAtTheLineThatFailsAndRetriesIt) {
+  view("<CtrlP>b<Enter><F5>whole<Enter>");
+  std::optional<test::FileFaults> faults;
+  type("<CtrlP>b<Enter><F5>retried")
+      .then([&] { faults.emplace(test::Fault::Failure, 3); })
+      .type("<Enter>")
+      .expect_text("OutPut Device Failure. [Abort/Retry]");
+  view("r");
+  EXPECT_TRUE(faults->struck());
+  EXPECT_EQ(scratch.read("RETRIED"), scratch.read("WHOLE"));
 }
 
 TEST_F(ManualViewer, PrintsToThePrinterOrSaysWhyNot) {

@@ -131,6 +131,12 @@ TEST(MemoText, AFullMemoRefusesWhatWouldPushTextOffItsEnd) {
   EXPECT_EQ(full.position, kShape.capacity() - 1);
 }
 
+TEST(MemoText, ALetterThatTheCodePageLacksIsRefused) {
+  MemoText memo = memo_of("ab|cd");
+  EXPECT_FALSE(press(memo, "<Untypable>"));
+  EXPECT_EQ(sketch_of(memo), "ab|cd");
+}
+
 TEST(MemoText, InsertingAtRandomKeepsEveryCharacter) {
   const auto keys = test::parse_keys("xxxxxxxx  <Enter><Left><Right><Up><Down><End><CtrlLeft>");
   std::mt19937 random(1);

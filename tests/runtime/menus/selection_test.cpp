@@ -76,6 +76,14 @@ TEST_F(Menus, AChainOpensFromTheTopWithTheWayDownHighlighted) {
   EXPECT_EQ(current(), "File");
 }
 
+TEST_F(Menus, AnItemIsFoundByTheMenuThatItOpens) {
+  Menu& bar = *find_menu(menus, 1);
+  const std::pair<int, std::string_view> cases[] = {{3, "Edit"}, {4, "v1"}, {9, "v1"}};
+  for (const auto& [number, item] : cases) {
+    EXPECT_EQ(find_item_for_submenu(menus, bar, number)->text, item) << number;
+  }
+}
+
 TEST_F(Menus, MenusThatOpenEachOtherDoNotLoop) {
   menus.menus[4].items[0] = {.text = "Back", .kind = SubMenu, .target = "1"};
   close_menu_window(menus.current_menu);

@@ -6,6 +6,7 @@
 
 #include "platform/handle_limit.h"
 #include "platform/program.h"
+#include "platform/shared_memory.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/system/handle_table.h"
 #include "runtime/system/live_clock.h"
@@ -49,6 +50,17 @@ TEST_F(System, FreeingABlockTwiceIsFatal) {
   EXPECT_STREQ(block.get(), "text");
   free_or_die(block);
   EXPECT_NE(run_to_end([&] { free_or_die(block); }).status, 0);
+}
+
+TEST_F(System, ADosBlockIsReachableByItsAddressUntilItIsFreed) {
+  EXPECT_EQ(largest_dos_block(), SharedMemory::kLargest);
+  DosBlock block = allocate_dos_block(100);
+  ASSERT_TRUE(block);
+  const FarAddress address = block->address();
+  EXPECT_TRUE(SharedMemory::attach(address));
+  free_dos_block(block);
+  EXPECT_FALSE(block);
+  EXPECT_FALSE(SharedMemory::attach(address));
 }
 
 TEST_F(System, ASmallHandleTableIsRaisedForTheRun) {

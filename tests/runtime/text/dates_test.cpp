@@ -84,6 +84,9 @@ TEST_F(Dates, Names) {
   EXPECT_EQ(long_date_text("01012000"), "Saturday, January  1, 2000.   ");
   EXPECT_EQ(long_date_text("09301992"), "Wednesday, September 30, 1992.");
   EXPECT_EQ(month_name(date_to_serial("05011995")), "May      ");
+  const DayNumber may_31 = date_to_serial("05311995");
+  EXPECT_EQ((Date{serial_year(may_31), serial_month(may_31), serial_day(may_31)}),
+            (Date{1995, 5, 31}));
   EXPECT_EQ(day_name(-100), "Invalid  ");
 }
 
@@ -96,12 +99,19 @@ TEST_F(Dates, Differences) {
       {"03151990", "03151995", {5, 0, 0}, 1}, {"12201995", "01051997", {1, 0, 16}, 1},
       {"01311995", "03011995", {0, 1, 1}, 0}, {"03011992", "02101995", {2, 11, 9}, 0},
       {"02291992", "02291996", {4, 0, 0}, 1}, {"01011899", "01011901", {2, 0, 0}, 0},
+      {"01011999", "01012001", {2, 0, 0}, 1}, {"01012099", "01012101", {2, 0, 0}, 0},
   };
   for (const auto& [from, to, span, leap_days] : cases) {
     EXPECT_EQ(date_difference(date_to_serial(from), date_to_serial(to)), span) << from;
     EXPECT_EQ(date_difference(date_to_serial(to), date_to_serial(from)), span) << from;
     EXPECT_EQ(count_leap_days(date_to_serial(to), date_to_serial(from)), leap_days) << from;
   }
+
+  const DayNumber from = date_to_serial("12201995");
+  const DayNumber to = date_to_serial("01051997");
+  EXPECT_EQ(date_difference_years_text(from, to), "   1");
+  EXPECT_EQ(date_difference_months_text(from, to), " 0");
+  EXPECT_EQ(date_difference_days_text(from, to), "16");
 }
 
 TEST_F(Dates, ClockTexts) {

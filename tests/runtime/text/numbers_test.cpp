@@ -4,6 +4,7 @@
 
 #include "platform/program.h"
 #include "runtime/text/national.h"
+#include "runtime/text/strings.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -22,6 +23,23 @@ TEST_F(Numbers, AreRightJustifiedAndCutToTheirWidth) {
   EXPECT_EQ(real_to_text(-1e308, 4, 999), "-100");
   EXPECT_EQ(hex_text(-26, 6), "  $-1A");
   EXPECT_EQ(hex_text_unpadded(-32768), "$-8000");
+}
+
+TEST_F(Numbers, RoundHalvesAwayFromZeroAsTheyAreWritten) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.5, 0, "3"},      {-2.5, 0, "-3"},     {0.5, 0, "1"},       {0.125, 2, "0.13"},
+      {2.675, 2, "2.68"}, {1.005, 2, "1.01"},  {9.995, 2, "10.00"}, {99.96, 1, "100.0"},
+      {2.449, 1, "2.4"},  {-0.004, 2, "0.00"}, {1e-7, 2, "0.00"},   {7, 2, "7.00"},
+  };
+  for (const auto& [value, decimals, text] : cases) {
+    EXPECT_EQ(trim(real_to_text(value, 8, decimals)), text) << value;
+  }
+  EXPECT_EQ(round_decimal_text("-0012345678901234567.895", 2), "-12345678901234567.90");
+  EXPECT_EQ(round_decimal_text(".5", 0), "1");
 }
 
 TEST_F(Numbers, AreReadFromTheStartOfAText) {
@@ -64,6 +82,8 @@ TEST_F(Numbers, ArithmeticKeepsTheFormOfTheFirstText) {
   EXPECT_EQ(numeric_text_arithmetic(" 7", "0", '/'), " 7");
   EXPECT_EQ(numeric_text_arithmetic("07", "1", '?'), " 7");
   EXPECT_EQ(nines_complement("        42"), "9999999957");
+  EXPECT_EQ(larger_long(-3, 2), 2);
+  EXPECT_EQ(smaller_long(-3, 2), -3);
 }
 
 }  // namespace

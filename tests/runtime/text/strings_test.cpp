@@ -47,12 +47,46 @@ TEST(Strings, PositionsBeyondTheTextAreHarmless) {
 
   text = "  12";
   insert_before_text('-', text);
-  EXPECT_EQ(text, "  -12");
+  text_append_char(text, '.');
+  EXPECT_EQ(text, "  -12.");
 }
 
 TEST(Strings, InvertedTextsSortInReverse) {
   EXPECT_EQ(invert_text_bytes("A "), "\xBE\xDF");
   EXPECT_TRUE(text_greater(invert_text_bytes("z"), invert_text_bytes("ä"_pc)));
+}
+
+TEST(Strings, ComparisonsAreByteWise) {
+  using Comparison = bool (*)(std::string_view, std::string_view);
+  const struct {
+    const char* name;
+    Comparison compare;
+    bool lower, same, higher;  ///< than "Zb"
+  } cases[] = {
+      {"greater", text_greater, false, false, true},
+      {"less", text_less, true, false, false},
+      {"not less", text_not_less, false, true, true},
+      {"not greater", text_not_greater, true, true, false},
+      {"differs", text_differs, true, false, true},
+  };
+  for (const auto& [name, compare, lower, same, higher] : cases) {
+    EXPECT_EQ(compare("Za", "Zb"), lower) << name;
+    EXPECT_EQ(compare("Zb", "Zb"), same) << name;
+    EXPECT_EQ(compare("\x84", "Zb"), higher) << name << ": a byte above 7Fh is no negative";
+  }
+}
+
+TEST(Strings, StockValidators) {
+  const struct {
+    bool (*accepts)(std::string_view);
+    std::string_view value;
+    bool accepted;
+  } cases[] = {
+      {accept_any_value, "", true},
+      {accept_yes_no, "No", true},
+      {accept_yes_no, "y", false},
+  };
+  for (const auto& [accepts, value, accepted] : cases) EXPECT_EQ(accepts(value), accepted) << value;
 }
 
 TEST(StringForms, AFieldIsConvertedInPlaceAndNeverOverrun) {

@@ -42,7 +42,9 @@ TEST_F(TextFileTest, BothFormatsHoldToTheByte) {
 TEST_F(TextFileTest, BothFormatsImportAgainToTheSameFields) {
   const std::vector<Row> rows{{"Lee, Jo", " Oslo", " 41", "02011954"},
                               {"\"Al\" B", "", " -9", ""},
-                              {std::string("Müßigkei"_pc), "Zurich", "999", "12312001"}};
+                              {std::string("Müßigkei"_pc), "Zurich", "999", "12312001"},
+                              {"No year", "", "  0", "0308"},
+                              {"Month", "", "  0", "12"}};
   for (const std::string format : {"B", "S"}) {
     define_people(rows);
     const std::string file = format + "<End>OUT." + format + "<F10>";

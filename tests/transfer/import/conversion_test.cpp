@@ -9,6 +9,7 @@
 namespace transfer {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 using enum ForeignDates;
 
@@ -56,6 +57,8 @@ TEST_F(Conversion, NumbersTakeTheShapeOfTheirPicture) {
                                {"5#.2#", "", "    0.00"},
                                {"5#.2#", "-0001234", "-1234.00"},
                                {"5#.2#", ".126", "    0.13"},
+                               {"5#.2#", "0.125", "    0.13"},
+                               {"###", "-2.5", " -3"},
                                {"5#.2#", "-0.0", "    0.00"},
                                {"5#.2#", "1.5E3", " 1500.00"},
                                {"###.#", "7", "  7"},
@@ -82,7 +85,27 @@ TEST_F(Conversion, DatesAreDigitsOrNothing) {
                              {kLong, "12/31/94", "        ", kMismatch},
                              {kLong, "1231199", "        ", kMismatch},
                              {kShort, "123119945", "      ", kMismatch},
+                             {kLong, "123", "        ", kMismatch},
+                             {kLong, "12311", "        ", kMismatch},
                          });
+}
+
+TEST_F(Conversion, ABirthdayWithoutAYearKeepsItsMonthAndDay) {
+  using Order = platform::DateOrder;
+  for (const auto& [order, month_day] :
+       {std::pair{Order::MonthDayYear, "0308"}, std::pair{Order::DayMonthYear, "0803"},
+        std::pair{Order::YearMonthDay, "0308"}}) {
+    runtime::country().date_order = order;
+    for (const auto& [dates, foreign] :
+         std::initializer_list<std::pair<ForeignDates, const char*>>{{DayMonthYear, "0803"},
+                                                                     {MonthDayYear, "0308"},
+                                                                     {YearDayMonth, "0803"},
+                                                                     {YearMonthDay, "0308    "}}) {
+      check(FieldKind::Date,
+            {{kLong, foreign, month_day + "    "s}, {kShort, foreign, month_day + "  "s}}, dates);
+    }
+    check(FieldKind::Date, {{kLong, "03", "03      "}});
+  }
 }
 
 TEST_F(Conversion, DatesGoFromAnyOrderToTheCountrys) {

@@ -2,8 +2,8 @@
 
 #include "platform/program.h"
 #include "runtime/database/database.h"
+#include "tests/support/dbase_file.h"
 #include "tests/support/file_faults.h"
-#include "tests/transfer/import/dbase_file.h"
 #include "tests/transfer/transfer_test.h"
 
 namespace transfer {

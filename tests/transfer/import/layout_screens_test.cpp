@@ -41,6 +41,18 @@ TEST_F(LayoutScreens, SdfFieldsStartSideBySideUnlessThereIsAMemo) {
   EXPECT_EQ(edit_sdf_layout(target), SourceLayout(3));
 }
 
+TEST_F(LayoutScreens, ABlankSdfOffsetLeavesTheFieldOutAndADigitReplacesAnOffset) {
+  Screenshot again;
+  type("<F5><PgDn>12<PgUp>").capture(again).type("<F10>");
+  EXPECT_THAT(
+      edit_sdf_layout(fields(3)).value(),
+      ElementsAre(FieldPlace{0, std::nullopt, 10}, FieldPlace{0, 12, 10}, FieldPlace{0, 20, 10}));
+  EXPECT_TRUE(again.contains("Field Offset" + std::string(21, ' ') + "Field  Length  10")) << again;
+
+  const ForeignRecord line{.bytes = "ABCDEFGHIJKLMNOPQRST"};
+  EXPECT_EQ(extract_foreign_field(line, {.offset = std::nullopt, .length = 10}), "");
+}
+
 TEST_F(LayoutScreens, SequenceNumbersAreCountedOffAndAdjusted) {
   Screenshot first;
   Screenshot last;

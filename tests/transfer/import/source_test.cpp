@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/transfer/import/dbase_file.h"
+#include "tests/support/dbase_file.h"
 #include "transfer/import/dbase.h"
 #include "transfer/import/extraction.h"
 

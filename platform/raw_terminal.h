@@ -12,12 +12,12 @@ namespace platform {
 
 /// The terminal on standard input and output, in raw mode on its alternate screen for as long as
 /// this lives; a crash puts it back too. There can be only one.
-class Display {
+class RawTerminal {
  public:
-  Display();
-  ~Display();
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
+  RawTerminal();
+  ~RawTerminal();
+  RawTerminal(const RawTerminal&) = delete;
+  RawTerminal& operator=(const RawTerminal&) = delete;
 
   Dialect dialect() const { return dialect_; }
 

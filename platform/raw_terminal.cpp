@@ -1,4 +1,4 @@
-#include "platform/display.h"
+#include "platform/raw_terminal.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -154,7 +154,7 @@ void ask_to_grow(int rows_needed) {
 
 }  // namespace
 
-Display::Display() : dialect_(dialect_of(terminal_name())) {
+RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
   WayBack& way = way_back() = {};
   tcgetattr(STDIN_FILENO, &way.line_settings);
   choose_utf8_locale();
@@ -175,9 +175,9 @@ Display::Display() : dialect_(dialect_of(terminal_name())) {
   resume();
 }
 
-Display::~Display() { suspend(); }
+RawTerminal::~RawTerminal() { suspend(); }
 
-void Display::show(std::span<const Cell> cells, Cursor cursor) {
+void RawTerminal::show(std::span<const Cell> cells, Cursor cursor) {
   resume();
   rows_needed_ = static_cast<int>(cells.size()) / kScreenColumns;
   follow_terminal_size();
@@ -195,16 +195,16 @@ void Display::show(std::span<const Cell> cells, Cursor cursor) {
   shape_cursor(cursor.shape);
 }
 
-bool Display::is_too_small() const {
+bool RawTerminal::is_too_small() const {
   const Size size = terminal_size(rows_needed_);
   return size.columns < kScreenColumns || size.rows < rows_needed_;
 }
 
-void Display::ring_bell() {
+void RawTerminal::ring_bell() {
   if (!suspended_) beep();
 }
 
-void Display::suspend() {
+void RawTerminal::suspend() {
   if (suspended_) return;
   suspended_ = true;
   send(way_back().mode_resets);
@@ -212,7 +212,7 @@ void Display::suspend() {
   on_crash(nullptr);
 }
 
-void Display::resume() {
+void RawTerminal::resume() {
   if (!suspended_) return;
   suspended_ = false;
   on_crash(restore_after_crash);
@@ -221,19 +221,19 @@ void Display::resume() {
   cursor_shape_.reset();
 }
 
-void Display::distrust() {
+void RawTerminal::distrust() {
   clearok(curscr, TRUE);
   drawn_.clear();
 }
 
-void Display::follow_terminal_size() {
+void RawTerminal::follow_terminal_size() {
   const Size size = terminal_size(rows_needed_);
   const bool differs = size.rows != LINES || size.columns != COLS;
   if (differs) resize_term(size.rows, size.columns);
   if (take_resize_signal() || differs) distrust();
 }
 
-void Display::draw_cells(std::span<const Cell> cells) {
+void RawTerminal::draw_cells(std::span<const Cell> cells) {
   const bool afresh = drawn_.size() != cells.size();
   if (afresh) werase(stdscr);
   for (int row = 0; row < rows_needed_; ++row) {
@@ -246,7 +246,7 @@ void Display::draw_cells(std::span<const Cell> cells) {
   drawn_.assign(cells.begin(), cells.end());
 }
 
-void Display::draw_notice() {
+void RawTerminal::draw_notice() {
   drawn_.clear();
   werase(stdscr);
   mvwprintw(stdscr, 0, 0,
@@ -256,7 +256,7 @@ void Display::draw_notice() {
             COLS, LINES, kScreenColumns, rows_needed_);
 }
 
-void Display::shape_cursor(CursorShape shape) {
+void RawTerminal::shape_cursor(CursorShape shape) {
   if (cursor_shape_ == shape) return;
   cursor_shape_ = shape;
   if (shape == CursorShape::Hidden) {

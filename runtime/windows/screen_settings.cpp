@@ -1,4 +1,4 @@
-#include "runtime/windows/display.h"
+#include "runtime/windows/screen_settings.h"
 
 #include <string>
 #include <utility>
@@ -20,12 +20,12 @@ using platform::VideoMode;
 
 constexpr int kTooFewRowsPauseMs = 4000;
 
-struct Display {
+struct ScreenState {
   bool started = false;
   DisplaySettings settings;
 };
 
-Display& display() { return platform::program_state<Display>(); }
+ScreenState& screen_state() { return platform::program_state<ScreenState>(); }
 
 void restore_screen_at_exit(const TextModeInfo& at_start) {
   platform::set_text_attribute(at_start.normal_attribute);
@@ -34,14 +34,14 @@ void restore_screen_at_exit(const TextModeInfo& at_start) {
 
 }  // namespace
 
-DisplaySettings& display_settings() { return display().settings; }
+DisplaySettings& display_settings() { return screen_state().settings; }
 
 TextModeInfo get_text_mode_info() {
   return {platform::video_mode(), screen_columns(), screen_rows(), platform::text_attribute()};
 }
 
 void init_window_system() {
-  if (std::exchange(display().started, true)) return;
+  if (std::exchange(screen_state().started, true)) return;
   init_cursor_shapes();
   init_global_space();
   init_heap_module();

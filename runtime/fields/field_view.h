@@ -17,7 +17,8 @@ struct FieldView {
   int row = 1;
   FieldType type = FieldType::Text;
   std::string_view picture;
-  int width = 0;  ///< the columns shown; 0 for the whole picture
+  int width = 0;              ///< the columns shown; 0 for the whole picture
+  bool may_be_blank = false;  ///< a number that may be left blank; its picture must have no Z
   platform::Attribute attribute = kDefaultAttribute;
   Window* window = nullptr;  ///< null for the screen
 };

@@ -1,4 +1,4 @@
-#include "runtime/fields/display.h"
+#include "runtime/fields/field_view.h"
 
 #include <algorithm>
 
