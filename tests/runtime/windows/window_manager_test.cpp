@@ -1,4 +1,5 @@
 #include <random>
+#include <tuple>
 
 #include "platform/environment.h"
 #include "platform/program.h"
@@ -148,6 +149,17 @@ TEST_F(WindowManager, TheLcdSwitchTranslatesOnTheWayToTheScreenOnly) {
   parse_display_switches();
   refresh_window(box);
   EXPECT_EQ(screen().attribute(2, 2), kEdge);
+}
+
+TEST_F(WindowManager, ReadsTheConsolesTextMode) {
+  EXPECT_EQ(current_text_attribute(), on(White, Black));  // as the window system starts it
+  for (const Attribute attribute : {Attribute{0x07}, on(Yellow, Blue), Attribute{0x8F}}) {
+    platform::set_text_attribute(attribute);
+    EXPECT_EQ(current_text_attribute(), attribute);
+    const TextModeInfo info = get_text_mode_info();
+    EXPECT_EQ(std::tuple(info.columns, info.rows, info.normal_attribute),
+              std::tuple(80, 25, attribute));
+  }
 }
 
 TEST(MonoAttribute, KeepsTextReadable) {
