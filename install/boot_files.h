@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 // What becomes of CONFIG.SYS and AUTOEXEC.BAT. Each takes the old text, if there is such a file,
 // and gives the new one, with CR LF after every line.

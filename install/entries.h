@@ -1,7 +1,7 @@
 #pragma once
 
-#include "install/configuration.h"
 #include "install/failure.h"
+#include "install/record/configuration.h"
 
 namespace install {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 namespace install {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 namespace install {
 

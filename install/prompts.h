@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "install/configuration.h"
 #include "install/drawing.h"
+#include "install/record/configuration.h"
 
 namespace install {
 

@@ -2,7 +2,7 @@
 
 #include "install/drawing.h"
 #include "install/macros.h"
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "install/source_drive.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/text/strings.h"

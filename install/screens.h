@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 #include "runtime/fields/field_view.h"
 
 // The fixed places of the installer's screen, filled from the configuration.

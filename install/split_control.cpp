@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "install/path_checks.h"
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "platform/whole_number.h"
 #include "runtime/text/lines.h"
 #include "runtime/text/national.h"

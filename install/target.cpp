@@ -4,7 +4,7 @@
 
 #include "install/path_checks.h"
 #include "install/prompts.h"
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "install/screens.h"
 #include "platform/paths.h"
 #include "platform/program.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 // The directory that the product is installed into.
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "transfer/shell/definition.h"
+#include "transfer/definition/definition.h"
 
 // Writes the two files by which XFERO knows a database. See docs/formats/definition.md.
 

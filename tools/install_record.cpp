@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "runtime/text/bytes.h"
 #include "runtime/text/strings.h"
 #include "tools/palette.h"

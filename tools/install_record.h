@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 #include "tools/source.h"
 
 namespace tools {

@@ -1,11 +1,11 @@
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
 #include "install/macros.h"
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "platform/code_page.h"
 #include "runtime/text/strings.h"
 #include "tests/support/scratch.h"

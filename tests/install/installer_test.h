@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "install/configuration.h"
 #include "install/program.h"
+#include "install/record/configuration.h"
 #include "platform/program.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/scripted_console.h"

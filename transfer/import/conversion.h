@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "transfer/shell/definition.h"
+#include "transfer/definition/definition.h"
 
 // Turns a foreign text into what a field stores.
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "transfer/definition/definition.h"
 #include "transfer/import/dbase.h"
 #include "transfer/import/extraction.h"
-#include "transfer/shell/definition.h"
 
 // The screens on which the user tells where each field lies in a foreign record. Each needs at
 // least one field, and gives nothing after Esc.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/result.h"
-#include "transfer/shell/definition.h"
+#include "transfer/definition/definition.h"
 
 namespace transfer {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "transfer/shell/definition.h"
+#include "transfer/definition/definition.h"
 
 // A field's text in a data record. The field must lie within the record, as those of
 // `fields_of_file` do. These run for every field of every record, and so copy and check no more.

@@ -1,4 +1,4 @@
-#include "transfer/shell/definition.h"
+#include "transfer/definition/definition.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
-#include "install/record_layout.h"
+#include "install/record/layout.h"
 #include "runtime/text/bytes.h"
 #include "runtime/text/strings.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "install/configuration.h"
+#include "install/record/configuration.h"
 
 namespace install {
 
