@@ -66,7 +66,8 @@ Saved append_contact() {
 }
 
 bool add_record(AddMode mode) {
-  const FileId file = current_file();
+  const Screen screen = current_screen();
+  const FileId file = shown_file(screen);
   const RecordNumber former = buffer_origin(file);
   const int former_row = list_view(file).row;
 
@@ -81,7 +82,7 @@ bool add_record(AddMode mode) {
     list_view(file).row = former_row;
     reposition_or_first(file, former);
   }
-  show_change(file);
+  show_change(screen);
   return added;
 }
 
@@ -91,14 +92,14 @@ AddOutcome offer_categories(AddMode mode) {
       "YN");
   if (wanted != character_key('Y')) return AddOutcome::Added;
 
-  go_to_screen_of(FileId::Categories);
+  go_to_screen(Screen::Categories);
   add_record(mode);
 
   const char answer = key_character(ask_in_message_box(
       "YOU CAN ALWAYS PUSH 1-7 FOR SCREEN 1-7",
       "Return to this Contact's Main Screen (Screen 1) ? {Y/N/1/2/3/4/5/6/7}", "YN1234567"));
   if (answer == 'Y') go_to_contact_screen();
-  if (is_digit(answer)) go_to_screen_of(file_numbered(answer - '0'));
+  if (is_digit(answer)) go_to_screen(screen_numbered(answer - '0'));
   category_hint_given() = true;
   return AddOutcome::AddedAndMovedOn;
 }

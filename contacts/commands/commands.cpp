@@ -26,10 +26,10 @@ constexpr int kTopMenu = 1;
 constexpr double kNoDataSeconds = 6;
 
 /// Whether a contact has at most one record on this screen.
-bool is_single_page(FileId screen) { return is_linked(screen) && !is_list(screen); }
+bool is_single_page(Screen screen) { return is_linked(shown_file(screen)) && !is_list(screen); }
 
 void go_to_end(Move end) {
-  if (is_single_page(current_file())) {
+  if (is_single_page(current_screen())) {
     move_contact(end);
   } else {
     navigate(end);
@@ -41,70 +41,71 @@ void find() {
   if (const auto chosen = find_by_key()) go_to_found_record(*chosen, before);
 }
 
-void find_on(FileId file, MenuSystem& menus) {
-  go_to_screen_of(file);
+void find_on(Screen screen, MenuSystem& menus) {
+  go_to_screen(screen);
   find();
   open_menu_chain(menus, kTopMenu);
 }
 
 void edit() {
-  const FileId screen = current_file();
+  const FileId file = current_file();
   category_hint_given() = false;
-  if (!is_consistent(screen)) {
+  if (!is_consistent(file)) {
     add_record_dialogue(AddMode::Add);
     return;
   }
   if (field_number(kContact.previous_contact) == 0) {
     set_field_number(kContact.previous_contact, field_number(kContact.record_no));
   }
-  if (screen == FileId::Activities) {
+  if (file == FileId::Activities) {
     set_field(kActivity.jump, kJumpNever);  // unlike a new activity's, this edit starts at the date
-    rewrite_record(screen);
+    rewrite_record(file);
   }
   noting_previous_contact(edit_record);
 }
 
 void add() {
-  const FileId screen = current_file();
+  const Screen screen = current_screen();
   category_hint_given() = false;
-  if (is_single_page(screen) && is_consistent(screen)) go_to_contact_screen();
-  if (add_record_dialogue(AddMode::Add) == AddOutcome::Added && current_file() != screen) {
-    go_to_screen_of(screen);
+  if (is_single_page(screen) && is_consistent(shown_file(screen))) go_to_contact_screen();
+  if (add_record_dialogue(AddMode::Add) == AddOutcome::Added && current_screen() != screen) {
+    go_to_screen(screen);
   }
 }
 
-void add_from_anywhere(FileId list) {
+void add_from_anywhere(Screen list) {
   const platform::Override escape(choose_settings().escape_allowed, true);
-  const FileId screen = current_file();
-  go_to_screen_of(list);
+  const Screen screen = current_screen();
+  go_to_screen(list);
   add_record_dialogue(AddMode::Add);
-  go_to_screen_of(screen);
+  go_to_screen(screen);
 }
 
 void copy() {
-  const FileId screen = current_file();
+  const Screen screen = current_screen();
   if (is_single_page(screen)) return;
-  if (is_consistent(screen)) {
+  if (is_consistent(shown_file(screen))) {
     add_record_dialogue(AddMode::Copy);
-  } else if (screen == FileId::Contacts) {
+  } else if (screen == Screen::Contacts) {
     beep(Beep::Refusal);
   }
 }
 
 void remove() {
-  const FileId screen = current_file();
-  if (field_number(screen_fields(screen).record_no) == field_number(kContact.record_no)) {
+  const Screen screen = current_screen();
+  if (field_number(screen_fields(shown_file(screen)).record_no) ==
+      field_number(kContact.record_no)) {
     delete_record_dialogue();
     return;
   }
-  show_app_message_box("There is no screen #" + std::to_string(file_number(screen)) + " data left:",
-                       "To DELETE ALL 7 SCREENS for this CONTACT, go to screen #1.",
-                       kNoDataSeconds);
+  show_app_message_box(
+      "There is no screen #" + std::to_string(screen_number(screen)) + " data left:",
+      "To DELETE ALL 7 SCREENS for this CONTACT, go to screen #1.", kNoDataSeconds);
 }
 
 void go_to_numbered_screen(Command command) {
   if (command < Command::FirstScreen || command > Command::LastScreen) return;
-  go_to_screen_of(kAllFiles.at(static_cast<int>(command) - static_cast<int>(Command::FirstScreen)));
+  go_to_screen(kAllScreens.at(static_cast<int>(command) - static_cast<int>(Command::FirstScreen)));
 }
 
 void perform(Command command, MenuSystem& menus) {
@@ -122,14 +123,14 @@ void perform(Command command, MenuSystem& menus) {
     case Command::PageUp: return page(Neighbour::Previous);
     case Command::SaverDelay: return ask_saver_delay();
     case Command::BringForward: return bring_old_to_dos_forward();
-    case Command::AddActivity: return add_from_anywhere(FileId::Activities);
-    case Command::AddScheduledItem: return add_from_anywhere(FileId::Schedule);
+    case Command::AddActivity: return add_from_anywhere(Screen::Activities);
+    case Command::AddScheduledItem: return add_from_anywhere(Screen::Schedule);
     case Command::PreviousContact: return go_to_previous_contact();
-    case Command::FindContact: return find_on(FileId::Contacts, menus);
-    case Command::FindDetails: return find_on(FileId::Details, menus);
-    case Command::FindScheduledItem: return find_on(FileId::Schedule, menus);
-    case Command::FindCategory: return find_on(FileId::Categories, menus);
-    case Command::FindActivity: return find_on(FileId::Activities, menus);
+    case Command::FindContact: return find_on(Screen::Contacts, menus);
+    case Command::FindDetails: return find_on(Screen::Details, menus);
+    case Command::FindScheduledItem: return find_on(Screen::Schedule, menus);
+    case Command::FindCategory: return find_on(Screen::Categories, menus);
+    case Command::FindActivity: return find_on(Screen::Activities, menus);
     default: return go_to_numbered_screen(command);
   }
 }

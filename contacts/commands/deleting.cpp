@@ -30,24 +30,24 @@ std::string question_for_item() {
          " (automatically recorded on screen #7) {Y/Esc} ? ";
 }
 
-std::string question_for(FileId screen) {
+std::string question_for(Screen screen) {
   switch (screen) {
-    case FileId::Contacts: return "DELETE ALL SEVEN SCREENS FOR THIS CONTACT {Y/Esc} ?";
-    case FileId::Schedule: return question_for_item();
-    case FileId::Categories:
+    case Screen::Contacts: return "DELETE ALL SEVEN SCREENS FOR THIS CONTACT {Y/Esc} ?";
+    case Screen::Schedule: return question_for_item();
+    case Screen::Categories:
       return "DELETE the HIGHLIGHTED (only) Category from this screen {Y/Esc} ?";
-    case FileId::Activities:
+    case Screen::Activities:
       return "DELETE the HIGHLIGHTED (only) Activity from this screen {Y/Esc} ?";
     default:
-      return "DELETE ALL DATA FROM SCREEN #" + std::to_string(file_number(screen)) +
+      return "DELETE ALL DATA FROM SCREEN #" + std::to_string(screen_number(screen)) +
              " FOR THIS CONTACT {Y/Esc} ?";
   }
 }
 
-bool deletion_confirmed(FileId screen) {
-  if (screen == FileId::Contacts) beep(Beep::Error);
+bool deletion_confirmed(Screen screen) {
+  if (screen == Screen::Contacts) beep(Beep::Error);
   if (const std::string question = question_for(screen); !question.empty()) {
-    const std::string_view title = screen == FileId::Schedule ? "" : " Warning !! ";
+    const std::string_view title = screen == Screen::Schedule ? "" : " Warning !! ";
     return ask_in_message_box(title, question, "Y") == kYes;
   }
   Key key = Key::None;
@@ -87,21 +87,22 @@ void record_item_as_activity() {
   place_in_list(FileId::Activities);
   if (answer == Key::Esc) return;
 
-  go_to_screen_of(FileId::Activities);
+  go_to_screen(Screen::Activities);
   edit_record();
   first_in_set();
-  go_to_screen_of(FileId::Schedule);
+  go_to_screen(Screen::Schedule);
 }
 
 }  // namespace
 
 void delete_record_dialogue() {
-  const FileId file = current_file();
+  const Screen screen = current_screen();
+  const FileId file = shown_file(screen);
   if (!is_consistent(file)) {
     beep(Beep::Refusal);
     return;
   }
-  if (!deletion_confirmed(file)) return;
+  if (!deletion_confirmed(screen)) return;
   if (!reposition_current(file)) {
     report_error("Bad Index File, Cannot Delete Record");
     return;
@@ -110,14 +111,14 @@ void delete_record_dialogue() {
   reposition_current(file);
   if (file == FileId::Schedule) record_item_as_activity();
 
-  show_status_message(screen_window(file), "Deletion in progress...");
+  show_status_message(screen_window(screen), "Deletion in progress...");
   platform::show_screen();
   delete_cascading(file);
   show_status_message(nullptr, "");
 
   reposition_or_first(file, previous);
   place_in_list(file);
-  show_change(file);
+  show_change(screen);
 }
 
 }  // namespace contacts

@@ -15,8 +15,7 @@ namespace contacts {
 namespace {
 
 bool edit_fields(int first_field) {
-  const FileId file = current_file();
-  return edit_screen_fields(file, first_field, list_view(file).row - 1);
+  return edit_screen_fields(current_screen(), first_field, list_view(current_file()).row - 1);
 }
 
 void copy_names_into(Record& row) {
@@ -60,7 +59,8 @@ bool edit_until_stored(const std::function<Saved()>& store) {
 }
 
 void edit_record() {
-  const FileId file = current_file();
+  const Screen screen = current_screen();
+  const FileId file = shown_file(screen);
   if (!is_consistent(file)) return;
   current_number(file) = buffer_origin(file);
   read_current(file);
@@ -74,25 +74,25 @@ void edit_record() {
   // Reading the record again drops what an abandoned edit has left in the buffer.
   reposition_or_first(file, buffer_origin(file));
   if (browse_key(file) != former_key) place_in_list(file);
-  show_change(file);
+  show_change(screen);
 }
 
 void open_notes() {
-  const FileId screen = current_file();
+  const Screen screen = current_screen();
   runtime::FieldSettings& settings = runtime::field_settings();
   settings.default_attribute = settings.attributes.field;
-  if (screen == FileId::Schedule || screen == FileId::Activities) {
+  if (screen == Screen::Schedule || screen == Screen::Activities) {
     show_item_description(screen);
   } else {
     edit_screen_memo(screen);
   }
-  rewrite_record(screen);
+  rewrite_record(shown_file(screen));
   redraw_top();
 }
 
-void show_change(FileId screen) {
+void show_change(Screen screen) {
   if (is_list(screen)) {
-    mark_from_counter(list_fields(screen));
+    mark_from_counter(list_fields(shown_file(screen)));
     rewrite_record(FileId::Contacts);
   }
   redraw_dependents(screen);

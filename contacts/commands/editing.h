@@ -22,6 +22,6 @@ void edit_record();
 void open_notes();
 
 /// After a change to a screen's records: stores the contact's mark of a list, and redraws.
-void show_change(FileId screen);
+void show_change(Screen screen);
 
 }  // namespace contacts

@@ -52,7 +52,7 @@ void set_up_screen(ContactMenus& menus) {
   load_windows(help_set(), ".KVH");
 
   redraw_all_windows();
-  set_window_shown(true, screen_window(FileId::Contacts));
+  set_window_shown(true, screen_window(Screen::Contacts));
   first_in_set(FileId::Contacts);
   draw_menu(menus.system, menus.system.current_menu);
 }

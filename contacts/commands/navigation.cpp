@@ -97,7 +97,7 @@ void navigate(Move move) {
 
 void move_contact(Move move) {
   {
-    const platform::Override contacts(record_layer().current_file, FileId::Contacts);
+    const platform::Override contacts(record_layer().current_screen, Screen::Contacts);
     const platform::Override quiet(record_layer().display, false);
     navigate(move);
   }

@@ -82,7 +82,7 @@ void warn_of_past_due_items() {
       ask_in_message_box(" NOTE: PAST DUE ! ", "Review PAST DUE Schedule {Y/N/Esc} ?", "YN");
   if (answer != character_key('Y')) return;
 
-  go_to_screen_of(kFile);
+  go_to_screen(screen_of(kFile));
   const RecordNumber before = buffer_origin(kFile);
   go_to_found_record(pick_from_index(kByDate, ""), before);
 }

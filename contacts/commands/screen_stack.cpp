@@ -57,14 +57,14 @@ void draw_rows(FileId file, std::vector<RecordNumber> rows) {
   for (const RecordNumber number : rows) {
     const platform::Override shown(current_record(file),
                                    table(file).read(number).value_or(Record(file)));
-    draw_screen_layer(file, file, row_offset++);
+    draw_screen_layer(file, screen_of(file), row_offset++);
   }
 }
 
 void draw_list(FileId file) {
   const ListView& view = list_view(file);
   if (view.rows_per_screen == 1) {
-    draw_screen_layer(file, file, view.row - 1);
+    draw_screen_layer(file, screen_of(file), view.row - 1);
   } else {
     draw_rows(file, visible_records(file));
   }
@@ -79,7 +79,7 @@ void show_windows_up_to(int level) {
 }  // namespace
 
 void redraw_level(int level) {
-  const FileId screen = file_numbered(level);
+  const Screen screen = screen_numbered(level);
   Window* const window = screen_window(screen);
   if (!record_layer().display || window == nullptr) return;
   {
@@ -87,7 +87,7 @@ void redraw_level(int level) {
     const platform::Override hidden(window->shown, false);
     for (int number = 1; number <= kScreenCount; ++number) {
       const FileId layer = file_numbered(number);
-      if (layer == screen) {
+      if (layer == shown_file(screen)) {
         draw_list(layer);
       } else {
         draw_screen_layer(layer, screen);
@@ -103,8 +103,8 @@ void redraw_all() {
   for (int level = 1; level <= window_depth(); ++level) redraw_level(level);
 }
 
-void redraw_dependents(FileId screen) {
-  while (const auto dependent = definition(screen).dependent_screen) {
+void redraw_dependents(Screen screen) {
+  while (const auto dependent = definition(shown_file(screen)).dependent_screen) {
     screen = *dependent;
     redraw_level(window_level(screen));
   }
@@ -125,22 +125,22 @@ void highlight_row_for_new_record(FileId file) {
 
 void switch_screen(ScreenStep step) {
   RecordLayer& layer = record_layer();
-  const int number = file_number(layer.current_file) + static_cast<int>(step);
+  const int number = screen_number(layer.current_screen) + static_cast<int>(step);
   if (number < 1 || number > kScreenCount) beep(Beep::Refusal);
-  const FileId screen = file_numbered(std::clamp(number, 1, kScreenCount));
-  layer.current_file = screen;
+  const Screen screen = screen_numbered(std::clamp(number, 1, kScreenCount));
+  layer.current_screen = screen;
   layer.display = true;
   category_hint_given() = false;
 
   if (window_level(screen) > window_depth()) redraw_top();
   show_windows_up_to(window_level(screen));
-  if (!is_consistent(screen)) first_in_set(screen);
+  if (!is_consistent(current_file())) first_in_set(current_file());
   const platform::Override switching(layer.switching, true);
   redraw_top();
 }
 
-void go_to_screen_of(FileId file) {
-  record_layer().current_file = file;
+void go_to_screen(Screen screen) {
+  record_layer().current_screen = screen;
   switch_screen();
 }
 

@@ -16,7 +16,7 @@ void redraw_level(int level);
 /// The same for the screen on top, for all that are shown, and for those that sum up a screen.
 void redraw_top();
 void redraw_all();
-void redraw_dependents(FileId screen);
+void redraw_dependents(Screen screen);
 
 /// Has a list show as many of the records before its current one as there is room for.
 void place_in_list(FileId file);
@@ -27,12 +27,12 @@ void highlight_row_for_new_record(FileId file);
 
 enum class ScreenStep { Previous = -1, Stay = 0, Next = 1 };
 
-/// Makes the current file's screen, or its neighbour, the top one, and turns the display on. A step
-/// beyond the first or the last screen beeps.
+/// Makes the current screen, or its neighbour, the top one, and turns the display on. A step beyond
+/// the first or the last screen beeps.
 void switch_screen(ScreenStep step = ScreenStep::Stay);
 
-/// Makes the file current and its screen the top one.
-void go_to_screen_of(FileId file);
-inline void go_to_contact_screen() { go_to_screen_of(FileId::Contacts); }
+/// Makes the screen the top one, and its file the current one.
+void go_to_screen(Screen screen);
+inline void go_to_contact_screen() { go_to_screen(Screen::Contacts); }
 
 }  // namespace contacts

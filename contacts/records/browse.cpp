@@ -139,7 +139,7 @@ bool read_current(FileId file, bool found) {
   if (list_reading()) return present;
 
   if (!present) current_number(file) = 0;
-  if (file != layer.current_file && !layer.switching) start_list_at_current(file);
+  if (file != current_file() && !layer.switching) start_list_at_current(file);
   if (file == FileId::Contacts) follow_contact();
   return present;
 }

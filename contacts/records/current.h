@@ -57,8 +57,8 @@ struct ListView {
 ListView& list_view(FileId file);
 
 struct RecordLayer {
-  /// The file of the current screen.
-  FileId current_file = FileId::Contacts;
+  /// The screen on top, whose file is the current one.
+  Screen current_screen = Screen::Contacts;
 
   /// While it is off, nothing is redrawn.
   bool display = true;
@@ -76,7 +76,8 @@ struct RecordLayer {
 
 RecordLayer& record_layer();
 
-inline FileId current_file() { return record_layer().current_file; }
+inline Screen current_screen() { return record_layer().current_screen; }
+inline FileId current_file() { return shown_file(current_screen()); }
 
 /// While it is set a read fills only its own buffer: it neither checks the record nor moves the
 /// linked files. The search list sets it while it runs.

@@ -24,14 +24,14 @@ void clear_description_edges(Window* box) {
 
 }  // namespace
 
-void show_item_description(FileId screen) {
+void show_item_description(Screen screen) {
   const OwnedWindow box = open_window({.area = kBox,
                                        .colours = {kPaper, kPopupFrame, kShadow},
                                        .frame = kDoubleFrame,
                                        .title = popup_title("Highlighted Item Description")});
   if (!box) return;
   clear_description_edges(box);
-  const std::string description = field_text(item_fields(screen).description);
+  const std::string description = field_text(item_fields(shown_file(screen)).description);
   int row = kText.row;
   for (const std::string& line : word_wrap_text(description, kText.width)) {
     write_window_text(escape_text(line), kPaper, kText.column, row++, box);

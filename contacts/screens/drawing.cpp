@@ -17,7 +17,7 @@ constexpr Attribute kMark = on(LightGreen, Black);
 constexpr int kFirstMarkColumn = 60;
 constexpr int kMarkSpacing = 3;
 
-void draw_layer_field(const ScreenField& entry, FileId screen, int row_offset = 0) {
+void draw_layer_field(const ScreenField& entry, Screen screen, int row_offset = 0) {
   FieldView view = field_view(entry, screen, row_offset);
   view.attribute = entry.attribute;
   const Field& field = entry.field;
@@ -29,11 +29,11 @@ void draw_layer_field(const ScreenField& entry, FileId screen, int row_offset = 
 }
 
 /// Shows `mark` in the place that the marks row has for a file.
-void draw_mark(const Field& mark, FileId file, FileId screen) {
+void draw_mark(const Field& mark, FileId file, Screen screen) {
   draw_layer_field({.field = mark,
                     .column = kFirstMarkColumn + (file_number(file) - 1) * kMarkSpacing,
-                    .row = screen == FileId::Contacts ? 3 : 2,
-                    .attribute = file == screen ? Attribute{kMark | kBlink} : kMark},
+                    .row = screen == Screen::Contacts ? 3 : 2,
+                    .attribute = file == shown_file(screen) ? Attribute{kMark | kBlink} : kMark},
                    screen);
 }
 
@@ -52,32 +52,33 @@ void reconcile_mark(const ListFields& list) {
   rewrite_record(FileId::Contacts);
 }
 
-void draw_contact_header(FileId screen) {
+void draw_contact_header(Screen screen) {
   if (is_list(screen)) {
-    reconcile_mark(list_fields(screen));
-    draw_mark(list_fields(screen).contact_mark, screen, screen);
+    const ListFields& list = list_fields(shown_file(screen));
+    reconcile_mark(list);
+    draw_mark(list.contact_mark, list.file, screen);
   }
   for (const ScreenField& entry : contact_header(screen)) draw_layer_field(entry, screen);
 }
 
-void update_computed_fields(FileId screen) {
-  if (screen == FileId::Contacts) {
+void update_computed_fields(Screen screen) {
+  if (screen == Screen::Contacts) {
     mark_from_counter(kSchedule);
     mark_from_counter(kActivity);
   }
-  if (is_list(screen)) mark_from_counter(list_fields(screen));
-  if (screen == FileId::Activities) set_field(kActivity.jump, kJumpOnEntry);
+  if (is_list(screen)) mark_from_counter(list_fields(shown_file(screen)));
+  if (screen == Screen::Activities) set_field(kActivity.jump, kJumpOnEntry);
 }
 
-bool is_highlighted(FileId layer, FileId screen, int row_offset) {
-  if (layer != screen) return false;
-  if (!is_list(screen)) return screen == current_file();
-  return screen <= current_file() && row_offset + 1 == list_view(screen).row;
+bool is_highlighted(FileId layer, Screen screen, int row_offset) {
+  if (layer != shown_file(screen)) return false;
+  if (!is_list(screen)) return screen == current_screen();
+  return screen <= current_screen() && row_offset + 1 == list_view(layer).row;
 }
 
 }  // namespace
 
-void draw_screen_layer(FileId layer, FileId screen, int row_offset) {
+void draw_screen_layer(FileId layer, Screen screen, int row_offset) {
   if (screen_window(screen) == nullptr) return;
   if (!is_list(screen)) row_offset = 0;
   FieldSettings& settings = field_settings();
@@ -85,14 +86,15 @@ void draw_screen_layer(FileId layer, FileId screen, int row_offset) {
                                    ? settings.attributes.field
                                    : settings.attributes.inverse;
 
-  if (layer == screen) {
+  const bool own_layer = layer == shown_file(screen);
+  if (own_layer) {
     update_computed_fields(screen);
     for (const ScreenField& entry : own_fields(screen)) {
       if (entry.action == Action::Edit) draw_layer_field(entry, screen, row_offset);
     }
   }
   if (layer == FileId::Contacts) draw_contact_header(screen);
-  if (layer != screen || !is_list(screen)) draw_mark(screen_fields(layer).mark, layer, screen);
+  if (!own_layer || !is_list(screen)) draw_mark(screen_fields(layer).mark, layer, screen);
 }
 
 void mark_from_counter(const ListFields& list) {

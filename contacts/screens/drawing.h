@@ -11,7 +11,7 @@ namespace contacts {
 /// It never waits for a key. It does keep the contact's list marks up to date, for which the
 /// contact's layer of a list screen may rewrite the contact, and it sets a drawn activity's JUMP
 /// to "N" in the buffer.
-void draw_screen_layer(FileId layer, FileId screen, int row_offset = 0);
+void draw_screen_layer(FileId layer, Screen screen, int row_offset = 0);
 
 /// Checks the current contact's mark of a list when its counter is above 0, and else blanks it.
 void mark_from_counter(const ListFields& list);

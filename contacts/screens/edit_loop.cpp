@@ -29,7 +29,7 @@ struct CategoryHint {
 
 /// An edit in progress: all that the loop carries from one field to the next.
 struct Edit {
-  FileId screen;
+  Screen screen;
   int row_offset = 0;
   int number = 1;            ///< of the current field
   Key last_key = Key::None;  ///< what ended the last field; Esc ends the edit
@@ -82,7 +82,7 @@ void ask_date_of_new_item(const Edit& edit) {
   const auto day = calendar_popup(today_serial());
   if (!day) return;
   set_field(kSchedule.date, serial_to_date(*day));
-  draw_screen_layer(edit.screen, edit.screen, edit.row_offset);
+  draw_screen_layer(shown_file(edit.screen), edit.screen, edit.row_offset);
 }
 
 bool field_is_skipped(const ScreenField& entry) {
@@ -144,12 +144,13 @@ int edit_field_with_rules(Edit& edit) {
   }
 }
 
-Key edit_memo_field(const ScreenField& entry, FileId screen) {
+Key edit_memo_field(const ScreenField& entry, Screen screen) {
   const platform::Override write_through(memo_settings().owner_write_through, true);
-  return edit_memo({.file = table(screen).data_file(),
-                    .owner = current_record(screen).buffer(),
+  const FileId file = shown_file(screen);
+  return edit_memo({.file = table(file).data_file(),
+                    .owner = current_record(file).buffer(),
                     .offset = entry.field.offset,
-                    .owner_number = buffer_origin(screen)},
+                    .owner_number = buffer_origin(file)},
                    field_view(entry, screen), help_set().window(entry.help));
 }
 
@@ -190,7 +191,7 @@ bool refuse_edit() {
 
 }  // namespace
 
-bool edit_screen_fields(FileId screen, int first_field, int row_offset) {
+bool edit_screen_fields(Screen screen, int first_field, int row_offset) {
   const OwnedWindow prompt = open_edit_prompt();
   const platform::Override clock(field_editor().wait_hook,
                                  [](int, int, Window*) { status_clock_wait(); });
@@ -218,7 +219,7 @@ bool edit_screen_fields(FileId screen, int first_field, int row_offset) {
   return false;
 }
 
-void edit_screen_memo(FileId screen) {
+void edit_screen_memo(Screen screen) {
   field_settings().default_attribute = field_settings().attributes.field;
   for (const ScreenField& entry : own_fields(screen)) {
     if (entry.field.is_memo()) edit_memo_field(entry, screen);

@@ -10,11 +10,11 @@ namespace contacts {
 /// is then also the field editor's last key.
 ///
 /// The record is not stored. A memo is, as `edit_screen_memo` describes.
-bool edit_screen_fields(FileId screen, int first_field, int row_offset);
+bool edit_screen_fields(Screen screen, int first_field, int row_offset);
 
 /// Edits the memo of the contact or of a note page in its place; other screens have none. Unless
 /// the user leaves with Esc the text is stored, and a stored record points to it at once.
-void edit_screen_memo(FileId screen);
+void edit_screen_memo(Screen screen);
 
 /// The hint on how to find a category shows when that field is entered, unless this is set, and
 /// sets it. Clear it to have the hint shown again.

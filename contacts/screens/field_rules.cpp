@@ -48,17 +48,17 @@ constexpr std::array kResults{
 };
 
 struct Refusal {
-  FileId file = FileId::Contacts;
+  Screen screen = Screen::Contacts;
   std::string message;  ///< empty when none stands
 };
 
 Refusal& refusal() { return platform::program_state<Refusal>(); }
 
-void show_refusal() { show_status_message(screen_window(refusal().file), refusal().message); }
+void show_refusal() { show_status_message(screen_window(refusal().screen), refusal().message); }
 
 Verdict refuse(const Field& field, std::string_view message) {
   beep(Beep::Error);
-  refusal() = {field.file, std::string(message)};
+  refusal() = {screen_of(field.file), std::string(message)};
   show_refusal();
   return Verdict::Refused;
 }
@@ -127,7 +127,7 @@ Verdict check_category(const Field& field) {
 
 }  // namespace
 
-Verdict check_field_rules(FileId screen, int field_number) {
+Verdict check_field_rules(Screen screen, int field_number) {
   const std::span<const ScreenField> entries = own_fields(screen);
   if (field_number < 1 || field_number > std::ssize(entries)) return Verdict::Accepted;
   const ScreenField& entry = entries[field_number - 1];

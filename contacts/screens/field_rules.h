@@ -14,7 +14,7 @@ enum class Verdict {
 
 /// Applies the rule of a screen's field, counted from 1, to the current record. The reason for a
 /// refusal shows as the status message until the caller withdraws it.
-Verdict check_field_rules(FileId screen, int field_number);
+Verdict check_field_rules(Screen screen, int field_number);
 
 /// Puts the reason for the last refusal back, where help or the manual have shown a notice of
 /// their own in its place.

@@ -13,7 +13,6 @@
 #include "runtime/dialogs/choose_box.h"
 #include "runtime/dialogs/popup.h"
 #include "runtime/fields/editor.h"
-#include "runtime/input/sound.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -103,10 +102,6 @@ bool index_is_out_of_order(IndexId index, std::string_view start, std::string_vi
 std::optional<RecordNumber> find_by_key() {
   const FileId file = current_file();
   field_editor().last_key = Key::Space;
-  if (!has_screen(file)) {
-    beep(Beep::Refusal);
-    return std::nullopt;
-  }
 
   const std::optional<IndexId> index = ask_index(file);
   if (!index) {

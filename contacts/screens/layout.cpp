@@ -131,15 +131,15 @@ constexpr auto kHeader = std::to_array<ScreenField>({
 
 }  // namespace
 
-std::span<const ScreenField> own_fields(FileId screen) {
+std::span<const ScreenField> own_fields(Screen screen) {
   constexpr std::array<std::span<const ScreenField>, kScreenCount> kScreens{
       kContactScreen,   kDetailsScreen,   kScheduleScreen,  kCategoriesScreen,
       kNotePage5Screen, kNotePage6Screen, kActivitiesScreen};
-  return kScreens.at(file_slot(screen));
+  return kScreens.at(screen_number(screen) - 1);
 }
 
-std::span<const ScreenField> contact_header(FileId screen) {
-  if (screen == FileId::Contacts) return kContactNumber;
+std::span<const ScreenField> contact_header(Screen screen) {
+  if (screen == Screen::Contacts) return kContactNumber;
   return kHeader;
 }
 
@@ -148,7 +148,7 @@ std::string_view screen_picture(const Field& field) {
   return is_date && date_positions().year == 0 ? "####/##/##" : field.picture;
 }
 
-FieldView field_view(const ScreenField& entry, FileId screen, int row_offset) {
+FieldView field_view(const ScreenField& entry, Screen screen, int row_offset) {
   return {.column = entry.column,
           .row = entry.row + row_offset,
           .type = entry.field.type,

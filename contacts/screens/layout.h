@@ -55,15 +55,15 @@ struct ScreenField {
 };
 
 /// Field number n is entry n - 1.
-std::span<const ScreenField> own_fields(FileId screen);
+std::span<const ScreenField> own_fields(Screen screen);
 
 /// The contact's values that a screen shows and does not edit.
-std::span<const ScreenField> contact_header(FileId screen);
+std::span<const ScreenField> contact_header(Screen screen);
 
 /// The field's own picture, but for a date in a country that puts the year first.
 std::string_view screen_picture(const Field& field);
 
 /// Where the field stands on a screen, `row_offset` lines down, in the default attribute.
-runtime::FieldView field_view(const ScreenField& entry, FileId screen, int row_offset = 0);
+runtime::FieldView field_view(const ScreenField& entry, Screen screen, int row_offset = 0);
 
 }  // namespace contacts

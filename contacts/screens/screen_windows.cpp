@@ -16,8 +16,6 @@ runtime::WindowSet& screen_set() { return platform::program_state<WindowSets>().
 
 runtime::WindowSet& help_set() { return platform::program_state<WindowSets>().help; }
 
-runtime::Window* screen_window(FileId screen) {
-  return has_screen(screen) ? screen_set().window(window_level(screen)) : nullptr;
-}
+runtime::Window* screen_window(Screen screen) { return screen_set().window(window_level(screen)); }
 
 }  // namespace contacts

@@ -9,7 +9,7 @@ namespace contacts {
 runtime::WindowSet& screen_set();
 runtime::WindowSet& help_set();
 
-/// Null while the set is not loaded, and for the category list.
-runtime::Window* screen_window(FileId screen);
+/// Null while the set is not loaded.
+runtime::Window* screen_window(Screen screen);
 
 }  // namespace contacts

@@ -58,7 +58,7 @@ std::vector<std::string> TelvinorTest::stored(const std::vector<Field>& fields) 
 }
 
 ScriptedConsole& TelvinorTest::expect_screen(int number, std::string_view text) {
-  return then([number] { EXPECT_EQ(file_number(current_file()), number) << screen(); })
+  return then([number] { EXPECT_EQ(screen_number(current_screen()), number) << screen(); })
       .expect_text(text);
 }
 

@@ -33,13 +33,13 @@ TEST_F(DrawingTest, NoValueCoversALabelFilledOrEmpty) {
   }
   for (const bool filled : {true, false}) {
     filled ? fill_every_field() : clear_quietly(Contacts);
-    for (int number = 1; number <= kScreenCount; ++number) {
-      const FileId screen = file_numbered(number);
+    for (const Screen screen : kAllScreens) {
       show(screen);
-      for (int line = 0; line < definition(screen).rows_per_screen; ++line) {
-        draw_screen_layer(screen, screen, line);
+      const FileId file = shown_file(screen);
+      for (int line = 0; line < definition(file).rows_per_screen; ++line) {
+        draw_screen_layer(file, screen, line);
       }
-      const std::vector<runtime::Cell>& design = designs[number - 1];
+      const std::vector<runtime::Cell>& design = designs[screen_number(screen) - 1];
       for (std::size_t at = 0; at < design.size(); ++at) {
         if (design[at].character == ' ') continue;
         ASSERT_EQ(screen_window(screen)->cells[at], design[at]) << at << test::screen();
@@ -49,8 +49,7 @@ TEST_F(DrawingTest, NoValueCoversALabelFilledOrEmpty) {
 }
 
 TEST_F(DrawingTest, EveryFieldHasAHelpWindowThatLeavesItInView) {
-  for (int number = 1; number <= kScreenCount; ++number) {
-    const FileId screen = file_numbered(number);
+  for (const Screen screen : kAllScreens) {
     for (const ScreenField& entry : own_fields(screen)) {
       if (entry.action != Action::Edit) continue;
       const runtime::Window* help = help_set().window(entry.help);
@@ -64,8 +63,8 @@ TEST_F(DrawingTest, EveryFieldHasAHelpWindowThatLeavesItInView) {
 }
 
 TEST_F(DrawingTest, AListShowsItsContactAndHighlightsItsCurrentLine) {
-  show(Schedule);
-  draw_screen_layer(Schedule, Schedule, 1);
+  show(Screen::Schedule);
+  draw_screen_layer(Schedule, Screen::Schedule, 1);
   const test::Screenshot shot = test::screen();
   // clang-format off
   EXPECT_EQ(shot.picture({1, 3, 80, 6}), Picture({
@@ -86,16 +85,16 @@ TEST_F(DrawingTest, AStaleCounterIsClearedButNotWhileTheContactHasRows) {
   const auto stored_count = [] {
     return table(Contacts).read(buffer_origin(Contacts))->number(kSchedule.contact_count);
   };
-  show(Contacts);
+  show(Screen::Contacts);
   clear_quietly(Schedule);
-  show(Schedule);
+  show(Screen::Schedule);
   EXPECT_EQ(stored_count(), 1);
 
   ASSERT_TRUE(step_in_set(Neighbour::Next, Contacts) && read_current(Contacts));
   set_field_number(kSchedule.contact_count, 3);
   rewrite_record(Contacts);
-  show(Contacts);
-  show(Schedule);
+  show(Screen::Contacts);
+  show(Screen::Schedule);
   EXPECT_EQ(stored_count(), 0);
   EXPECT_EQ(test::screen().text(65, 3, 2), "3 ");
 }
@@ -103,7 +102,7 @@ TEST_F(DrawingTest, AStaleCounterIsClearedButNotWhileTheContactHasRows) {
 TEST_F(DrawingTest, TheDescriptionIsShownWholeAndLeavesItsKey) {
   set_field(kActivity.description, "Ask about the spring catalogue and the new prices");
   expect_text("Ask about the spring catalogue ").expect_text("and the new prices").type("<Down>");
-  show_item_description(Activities);
+  show_item_description(Screen::Activities);
   EXPECT_EQ(runtime::read_key(), runtime::Key::Down);
 }
 

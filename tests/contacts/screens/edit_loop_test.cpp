@@ -10,11 +10,11 @@
 namespace contacts {
 namespace {
 
-using enum FileId;
+using enum Screen;
 
 class EditLoopTest : public ScreensTest {
  protected:
-  static bool edit(FileId screen, int first_field = 0) {
+  static bool edit(Screen screen, int first_field = 0) {
     show(screen);
     return edit_screen_fields(screen, first_field, 0);
   }
@@ -118,10 +118,11 @@ TEST_F(EditLoopTest, ASavedMemoSurvivesAnAbandonedEdit) {
   type("Hotel<Enter>Room 7<CtrlPgUp>");
   expect_at(33, 6).type("<Esc>");
   EXPECT_FALSE(edit(NotePage6));
-  const Record stored = *table(NotePage6).read(buffer_origin(NotePage6));
+  const Record stored = *table(FileId::NotePage6).read(buffer_origin(FileId::NotePage6));
   EXPECT_TRUE(stored.is_blank(kNotePage6.concerning));
-  EXPECT_THAT(runtime::read_memo(table(NotePage6).data_file(), stored.memo(kNotePage6.notes)),
-              testing::StartsWith("Room 7"));
+  EXPECT_THAT(
+      runtime::read_memo(table(FileId::NotePage6).data_file(), stored.memo(kNotePage6.notes)),
+      testing::StartsWith("Room 7"));
 }
 
 TEST_F(EditLoopTest, CtrlPgUpLeavesAMemoForTheFieldBeforeIt) {
@@ -134,7 +135,7 @@ TEST_F(EditLoopTest, CtrlPgUpLeavesAMemoForTheFieldBeforeIt) {
 
 TEST_F(EditLoopTest, RulesTidyAValueOrOfferTheirList) {
   struct Case {
-    FileId screen;
+    Screen screen;
     int number;
     Field field;
     std::string_view typed;
@@ -189,14 +190,13 @@ TEST_F(EditLoopTest, EscInTheCategoryListAddsOne) {
   EXPECT_TRUE(edit(Categories));
   EXPECT_TRUE(was_shown("please Re-Edit(Categories)"));
   EXPECT_EQ(field_trimmed(kCategory.category), "Golf");
-  EXPECT_EQ(table(CategoryList).find_all(IndexId::CategoryListByName, "").size(), 4);
+  EXPECT_EQ(table(FileId::CategoryList).find_all(IndexId::CategoryListByName, "").size(), 4);
 }
 
 TEST_F(EditLoopTest, EntersNamedByTheirFieldComeToThatField) {
   set_field(kActivity.result, "Made");
   category_hint_given() = true;
-  for (int number = 1; number <= kScreenCount; ++number) {
-    const FileId screen = file_numbered(number);
+  for (const Screen screen : kAllScreens) {
     for (const ScreenField& entry : own_fields(screen)) {
       if (entry.action != Action::Edit) continue;
       SCOPED_TRACE(entry.field.name);

@@ -35,12 +35,12 @@ TEST_F(FindTest, BackingOutChoosesNothing) {
 }
 
 TEST_F(FindTest, OneIndexNeedsNoChoiceAndNoneEndsFind) {
-  show(Schedule);
+  show(Screen::Schedule);
   expect_text("Search key for Schedule:").type("031995<Enter>");
   expect_text("03/20/1995, Mon:  9:30am Call:    Ask about the spring»│ Ann Abel").type("<Enter>");
   EXPECT_EQ(find_by_key(), 1);
 
-  show(NotePage5);
+  show(Screen::NotePage5);
   EXPECT_EQ(find_by_key(), std::nullopt);
   EXPECT_EQ(runtime::field_editor().last_key, runtime::Key::Esc);
 }

@@ -31,10 +31,10 @@ class ScreensTest : public test::ConsoleTest {
   void TearDown() override { close_data_set(); }
 
   /// Makes it the current screen, with its file's current record on a list's first line.
-  static void show(FileId screen) {
-    record_layer().current_file = screen;
+  static void show(Screen screen) {
+    record_layer().current_screen = screen;
     for (int number = 1; number <= kScreenCount; ++number) {
-      runtime::set_window_shown(number <= file_number(screen), screen_set().window(number));
+      runtime::set_window_shown(number <= window_level(screen), screen_set().window(number));
     }
     for (int layer = 1; layer <= kScreenCount; ++layer) {
       draw_screen_layer(file_numbered(layer), screen);

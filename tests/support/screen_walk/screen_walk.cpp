@@ -25,15 +25,14 @@ struct Walk {
 }
 
 /// The fields of the screen that edits `field`.
-std::span<const ScreenField> screen_of(const Field& field) {
-  const int number = file_number(field.file);
-  if (number < 1 || number > kScreenCount) refuse(field, "its file has no screen");
-  return own_fields(field.file);
+std::span<const ScreenField> fields_of_screen(const Field& field) {
+  if (!has_screen(field.file)) refuse(field, "its file has no screen");
+  return own_fields(screen_of(field.file));
 }
 
 /// The entry where the edit lets the user type into `field`, or else a refusal.
 std::size_t entry_of(const Field& field) {
-  const std::span<const ScreenField> fields = screen_of(field);
+  const std::span<const ScreenField> fields = fields_of_screen(field);
   const auto found = std::ranges::find_if(fields, [&](const ScreenField& entry) {
     return entry.action == Action::Edit && entry.field == field;
   });
@@ -97,15 +96,15 @@ std::string walk_on(const Field& from, const Field& target, int count) {
   }
   if (from == target) refuse(from, "the walk begins where it ends");
   if (from.is_memo()) refuse(from, "it is a memo, which Enter does not leave");
-  return walk_to({.fields = screen_of(target), .next = start + 1, .in_a_field = true}, target,
-                 count);
+  return walk_to({.fields = fields_of_screen(target), .next = start + 1, .in_a_field = true},
+                 target, count);
 }
 
 }  // namespace
 
 std::string keys_to(const Field& target) {
   entry_of(target);
-  return walk_to({.fields = screen_of(target)}, target, 0);
+  return walk_to({.fields = fields_of_screen(target)}, target, 0);
 }
 
 std::string keys_from(const Field& from, const Field& target) { return walk_on(from, target, 1); }
