@@ -287,8 +287,9 @@ INSTANTIATE_TEST_SUITE_P(, RecoveryOfAnAddition,
                          [](const auto& test) { return std::get<Change>(test.param).name; });
 
 /// Before KVFIX has run, TELVINOR finds records through their keys. Since the records are synced
-/// before their keys, a power cut while adding may hide the new record, but no key leads to one
-/// that is not on the disk, which TELVINOR would show as a blank.
+/// before their keys, a power cut while adding may hide the new record and give its number out
+/// again, but no key leads to a record that is not on the disk: the next record stored in that
+/// place would be listed under the lost one's keys as well.
 TEST_P(RecoveryOfAnAddition, APowerCutLeavesNoKeyWithoutItsRecord) {
   int cuts = 0;
   for (int nth = 1; !HasFailure(); ++nth) {
