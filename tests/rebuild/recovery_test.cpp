@@ -140,6 +140,7 @@ class Recovery : public KvfixTest, public WithParamInterface<std::tuple<Change, 
   static constexpr int kShownAsSaved = 1;
   static constexpr int kCutAWrite = 2;
   static constexpr int kCutSeveralSectors = 4;
+  static constexpr int kAllSectors = 1 << 20;  // for `cut_power`: the write that was cut is kept
 
   /// What the user saw before the power failed at that change, and what it cut.
   int cut_power(int nth_change, int kept_sectors) {
@@ -250,7 +251,6 @@ TEST_P(Recovery, AKillOrAFullDiskAtAnyWriteCostsAtMostTheChange) {
 }
 
 TEST_P(Recovery, APowerCutAtAnyPointCostsNothingThatWasShownAsSaved) {
-  constexpr int kAllSectors = 1 << 20;
   std::set<std::pair<Files, bool>> tried;
   for (int nth = 1; !HasFailure(); ++nth) {
     int outcome = 0;
@@ -275,6 +275,39 @@ TEST_P(Recovery, APowerCutAtAnyPointCostsNothingThatWasShownAsSaved) {
     if (outcome == kUntouched) break;
   }
   EXPECT_GT(tried.size(), 1U);
+}
+
+/// Changes that only add records and keys, with buffered files: without a buffer the page cache
+/// hands index pages to the host before the records are synced, and a power cut may keep any of
+/// them.
+using RecoveryOfAnAddition = Recovery;
+
+INSTANTIATE_TEST_SUITE_P(, RecoveryOfAnAddition,
+                         Combine(Values(kChanges[0], kChanges[2], kChanges[4]), Values(true)),
+                         [](const auto& test) { return std::get<Change>(test.param).name; });
+
+/// Before KVFIX has run, TELVINOR finds records through their keys. Since the records are synced
+/// before their keys, a power cut while adding may hide the new record and give its number out
+/// again, but no key leads to a record that is not on the disk: the next record stored in that
+/// place would be listed under the lost one's keys as well.
+TEST_P(RecoveryOfAnAddition, APowerCutLeavesNoKeyWithoutItsRecord) {
+  int cuts = 0;
+  for (int nth = 1; !HasFailure(); ++nth) {
+    int outcome = 0;
+    for (const int kept : {0, kAllSectors}) {
+      if (kept == kAllSectors && (outcome & kCutAWrite) == 0) break;
+      SCOPED_TRACE("power cut at " + std::to_string(nth) + ", keeping " + std::to_string(kept));
+      restore(old_files);
+      outcome = cut_power(nth, kept);
+      if (outcome == kUntouched) break;
+      ++cuts;
+      EXPECT_THAT(data_set_faults(scratch.home(),
+                                  {.allow_stray_memo_blocks = true, .allow_stale_counters = true}),
+                  Each(Not(HasSubstr("holds a stray"))));
+    }
+    if (outcome == kUntouched) break;
+  }
+  EXPECT_GT(cuts, 1);
 }
 
 }  // namespace
