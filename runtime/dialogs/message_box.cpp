@@ -44,6 +44,8 @@ OwnedWindow open_message_box(std::string_view title, std::string_view text) {
 }  // namespace
 
 void await_reading(double seconds) {
+  // A playback has its key waiting, so no wait would send the box: it is sent here.
+  platform::show_screen();
   if (seconds > kShortestTimeLimit) {
     wait_seconds_or_key(seconds);
   } else {
@@ -58,8 +60,7 @@ void show_message_box(std::string_view title, std::string_view text, double seco
 
 void show_error_box(std::string_view text) {
   beep(Beep::Error);
-  // The box stays until its key has been read: a key that comes from a playback is there before
-  // any wait, and once the playback is used up the key is typed while the box is on the screen.
+  // The box stays until its key has been read, also when a playback gives that key.
   const OwnedWindow box = open_message_box("", text);
   if (box) await_reading(0);
   read_key();

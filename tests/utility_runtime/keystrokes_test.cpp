@@ -100,6 +100,16 @@ TEST_F(Keystrokes, ABoxAfterThePlaybacksLastKeyWaitsOnTheScreenForTheKeyboard) {
   EXPECT_FALSE(key_waiting());
 }
 
+TEST_F(Keystrokes, AnErrorBoxReachesTheScreenAlsoWhenAPlaybackAnswersIt) {
+  scratch.write("KEYS.DAT", "0 0 0 65\r\n0 0 0 66\r\n\r\n");
+  platform::set_command_line({"xfero", "-SKEYS.DAT"});
+  start_utility_library();
+  install_keystroke_hooks();
+  EXPECT_EQ(read_key(), character_key('A'));
+  show_error_box("Wrong");
+  EXPECT_TRUE(was_shown("Wrong"));
+}
+
 TEST_F(Keystrokes, AMissingPlaybackFileIsReported) {
   expect_text("Datafile does not exist NONE.DAT").type(" .");
   EXPECT_EQ(run({"-snone.dat"}).status, 0);
