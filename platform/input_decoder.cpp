@@ -161,6 +161,9 @@ Token escape_token(std::string_view bytes, Dialect dialect, bool is_final) {
   }
   if (dialect == Dialect::Rxvt && bytes[1] == kEscape) {
     if (bytes.size() == 2 && !is_final) return {};
+    // The terminal's answer to a question is never typed with Alt: it says that the Esc stood
+    // alone.
+    if (bytes.substr(1).starts_with("\x1B[?")) return escape_key;
     if (begins_sequence(bytes.substr(1))) {
       Token with_alt = sequence_token(bytes.substr(1), kAlt, dialect);
       if (with_alt.length == 0) return is_final ? escape_key : Token{};

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/program.h"
 #include "platform/signals.h"
@@ -13,12 +16,22 @@
 namespace platform {
 namespace {
 
-/// How long the rest of a sequence may take. After a lone Esc this is what the user waits.
+/// How long the rest of a sequence may take. After a lone Esc this is what the user waits at
+/// most: the terminal's answer to a question asked meanwhile usually ends the wait sooner.
 constexpr int kEscapePatienceMs = 25;
 constexpr int kSequencePatienceMs = 150;
 
+/// Asks for the terminal's attributes. A terminal sends each key's bytes at once and answers in
+/// turn, so an answer that follows an Esc says that no more of the key is on its way. The answer
+/// is no key, so the decoder drops it, even when it comes after the patience has run out.
+constexpr std::string_view kAttributeQuestion = "\x1B[c";
+
 /// A work loop may test for a key as often as it likes; the host is asked only this often.
 constexpr int kLookIntervalMs = 10;
+
+void send(std::string_view bytes) {
+  std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
+}
 
 bool is_ctrl_c(const InputEvent& event) {
   constexpr char kCtrlC = 3;
@@ -81,8 +94,10 @@ bool Terminal::read_bytes(InputQueue& queue, int milliseconds) {
 void Terminal::read_input(InputQueue& queue, int milliseconds) {
   const RawTerminal& shown = raw();
   InputQueue arrived;
+  bool has_asked = false;
   for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
     const bool is_lone_escape = decoder_->unfinished().size() == 1;
+    if (is_lone_escape && !std::exchange(has_asked, true)) send(kAttributeQuestion);
     more = read_bytes(arrived, is_lone_escape ? kEscapePatienceMs : kSequencePatienceMs);
   }
   decoder_->finish(arrived);
