@@ -125,6 +125,11 @@ TEST_F(PathsTest, ADirectoryIsListedAgainOnceItChanges) {
   settle();
   std::filesystem::remove(scratch.home() / "Old Data/x y");
   EXPECT_FALSE(read_file("OLDDATA\\XY"));
+  // A host spelling too, which a kept listing answers until the directory changes.
+  settle();
+  EXPECT_FALSE(read_file((scratch.home() / "Old Data/late one").string()));
+  scratch.write("Old Data/late one", "3");
+  EXPECT_EQ(*read_file((scratch.home() / "Old Data/late one").string()), "3");
 }
 
 TEST_F(PathsTest, RunningOutOfHandlesIsNotTakenForAMissingDirectory) {
