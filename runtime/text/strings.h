@@ -27,7 +27,8 @@ constexpr bool has_no_blank(std::string_view text) {
 
 /// Trimming that copies nothing: the result points into `text`.
 constexpr std::string_view trim_right_view(std::string_view text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  while (text.ends_with(' ')) text.remove_suffix(1);  // a field's padding: the export's inner loop
+  return text;
 }
 constexpr std::string_view trim_left_view(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
