@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -79,16 +79,32 @@ std::string spelling(const Route& route) {
   return route.names.empty() ? text + '\\' : text;
 }
 
-/// The folded names of a host directory's entries and what each stands for: the entry's own name,
-/// or none when several fold alike.
+/// The names of a host directory's entries, as the host spells them. A plain list, searched from
+/// end to end: most directories are asked about a name or two, and some hold thousands.
 struct Listing {
   struct timespec modified {};
   dev_t device = 0;
   ino_t inode = 0;
-  std::unordered_map<std::string, std::optional<std::string>> names;
-  std::unordered_set<std::string> host_names;  ///< every entry, as the host spells it
-  bool is_complete = true;                     ///< false for a directory that cannot be read
+  std::vector<std::string> host_names;
+  bool is_complete = true;  ///< false for a directory that cannot be read
 };
+
+/// The one entry that folds to a folded name: none when there is none, and none as well when there
+/// are several, which `is_ambiguous` then says.
+struct Folded {
+  const std::string* host_name = nullptr;
+  bool is_ambiguous = false;
+};
+
+Folded find_folded(const Listing& listing, std::string_view wanted) {
+  Folded found;
+  for (const std::string& host_name : listing.host_names) {
+    if (!folds_to(host_name, wanted)) continue;
+    if (found.host_name != nullptr) return {.is_ambiguous = true};
+    found.host_name = &host_name;
+  }
+  return found;
+}
 
 /// Directories are listed once and kept until they change, as every entry made, renamed or
 /// removed moves the directory's modification time. One that changed lately is not kept: a
@@ -148,13 +164,8 @@ Result<Listing> list_names(const fs::path& directory, const struct stat& facts) 
     errno = 0;
     const dirent* entry = ::readdir(stream.get());
     if (entry == nullptr) break;
-    std::string host_name = entry->d_name;
-    if (host_name == "." || host_name == "..") continue;
-    if (const std::optional<std::string> name = from_utf8(host_name)) {
-      const auto [place, is_new] = listing.names.try_emplace(folded_name(*name), host_name);
-      if (!is_new) place->second.reset();
-    }
-    listing.host_names.insert(std::move(host_name));
+    const std::string_view host_name = entry->d_name;
+    if (host_name != "." && host_name != "..") listing.host_names.emplace_back(host_name);
   }
   if (errno != 0) return host_failure(errno, DosError::PathNotFound);
   return listing;
@@ -187,7 +198,8 @@ bool has_exact_entry(const fs::path& directory, const struct stat& facts,
                      const std::string& host_name) {
   const Listing* kept = kept_listing(facts);
   if (kept != nullptr && kept->is_complete && host_name != "." && host_name != "..") {
-    return kept->host_names.contains(host_name);
+    return std::find(kept->host_names.begin(), kept->host_names.end(), host_name) !=
+           kept->host_names.end();
   }
   std::error_code error;
   return fs::exists(fs::symlink_status(directory / host_name, error));
@@ -203,12 +215,12 @@ Result<fs::path> find_entry(const fs::path& directory, const struct stat& facts,
   const std::string wanted = folded_name(name);
   const Result<const Listing*> listing = listing_of(directory, facts);
   if (!listing) return listing.status();
-  const auto found = (*listing)->names.find(wanted);
-  const bool is_found = found != (*listing)->names.end();
-  if (is_found && !found->second) return kAmbiguous;
+  const Folded found = find_folded(**listing, wanted);
+  if (found.is_ambiguous) return kAmbiguous;
   if (name.ends_with('.')) name.remove_suffix(1);
   if (wanted.empty() || name == "." || name == "..") return kNoSuchDirectory;
-  return is_found ? directory / *found->second : directory / to_utf8(name_in_capitals(name));
+  return found.host_name != nullptr ? directory / *found.host_name
+                                    : directory / to_utf8(name_in_capitals(name));
 }
 
 Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {

@@ -44,6 +44,18 @@ TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
   EXPECT_EQ(*read_file("FILE"), "small");
 }
 
+TEST(FoldedNames, AHostNameFoldsAsItsCodePageTextDoes) {
+  const std::vector<std::string> wanted{"CAFÉLIST.TXT"_pc.data(), "CAFE", "NAME", "NAME.", "A", ""};
+  for (const std::string_view host : {"Café list.txt", "cafe", "câfe ", "name.", "name..",
+                                      "Name. .", "a . ", " ", "", "cafe\xFF", "日本"}) {
+    for (const std::string& folded : wanted) {
+      const std::optional<std::string> text = from_utf8(host);
+      EXPECT_EQ(folds_to(host, folded), text && folded_name(*text) == folded)
+          << host << ' ' << folded;
+    }
+  }
+}
+
 TEST_F(PathsTest, EachDriveHasItsOwnDirectoryAndNothingLiesAboveItsRoot) {
   scratch.write("disk/sub/file", "on A");
   scratch.set_variable("KVDRIVE_A", scratch.home() / "disk");
