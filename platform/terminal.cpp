@@ -26,6 +26,9 @@ constexpr int kSequencePatienceMs = 150;
 /// is no key, so the decoder drops it, even when it comes after the patience has run out.
 constexpr std::string_view kAttributeQuestion = "\x1B[c";
 
+/// How long an answer may still take once the program ends or hands the terminal to a child.
+constexpr int kLateAnswerPatienceMs = 200;
+
 /// A work loop may test for a key as often as it likes; the host is asked only this often.
 constexpr int kLookIntervalMs = 10;
 
@@ -42,6 +45,8 @@ bool is_ctrl_c(const InputEvent& event) {
 }  // namespace
 
 Terminal::Terminal() : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {}
+
+Terminal::~Terminal() { take_late_answers(); }
 
 void Terminal::show(std::span<const Cell> cells, Cursor cursor) {
   if (present_) raw().show(cells, cursor);
@@ -62,6 +67,7 @@ void Terminal::await_input(InputQueue& queue, Wait wait, int milliseconds) {
 }
 
 void Terminal::hand_over() {
+  take_late_answers();
   if (raw_) raw_->suspend();
 }
 
@@ -97,7 +103,10 @@ void Terminal::read_input(InputQueue& queue, int milliseconds) {
   bool has_asked = false;
   for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
     const bool is_lone_escape = decoder_->unfinished().size() == 1;
-    if (is_lone_escape && !std::exchange(has_asked, true)) send(kAttributeQuestion);
+    if (is_lone_escape && !std::exchange(has_asked, true)) {
+      send(kAttributeQuestion);
+      ++questions_;
+    }
     more = read_bytes(arrived, is_lone_escape ? kEscapePatienceMs : kSequencePatienceMs);
   }
   decoder_->finish(arrived);
@@ -110,6 +119,17 @@ void Terminal::read_input(InputQueue& queue, int milliseconds) {
   } else if (std::any_of(arrived.begin(), arrived.end(), is_ctrl_c) && !program_is_ending()) {
     fail_program("Cannot show the screen: the terminal is too small");
   }
+}
+
+void Terminal::take_late_answers() {
+  if (!decoder_ || !present_) return;
+  const std::int64_t end = monotonic_ms() + kLateAnswerPatienceMs;
+  InputQueue dropped;
+  for (std::int64_t left = kLateAnswerPatienceMs;
+       present_ && decoder_->answers() < questions_ && left > 0; left = end - monotonic_ms()) {
+    read_bytes(dropped, static_cast<int>(left));
+  }
+  decoder_->finish(dropped);
 }
 
 }  // namespace platform

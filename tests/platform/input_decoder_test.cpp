@@ -72,6 +72,16 @@ TEST(InputDecoder, KnowsTheKeysOfEachTerminal) {
   }
 }
 
+TEST(InputDecoder, CountsTheTerminalsAnswers) {
+  InputDecoder decoder(Dialect::Rxvt);
+  InputQueue events;
+  for (const std::string_view piece : {"\x1B", "\x1B[?1;", "2c\x1B[?6", "c\x1B[?1;2R"}) {
+    decoder.feed(piece, events);
+  }
+  EXPECT_EQ(decoder.answers(), 2);
+  EXPECT_EQ(names_of(events), "<Esc>");
+}
+
 TEST(InputDecoder, TellsClicksFromDragsAndTheWheel) {
   const auto actions = [](std::initializer_list<MouseAction> list) {
     return InputQueue(list.begin(), list.end());
