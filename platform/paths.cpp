@@ -106,9 +106,6 @@ Folded find_folded(const Listing& listing, std::string_view wanted) {
   return found;
 }
 
-/// Directories are listed once and kept until they change, as every entry made, renamed or
-/// removed moves the directory's modification time. One that changed lately is not kept: a
-/// change within the same tick of the file system's clock would not move it.
 /// A directory is known by its device and inode, so that one reached through a link, as "/bin"
 /// often is, is listed once.
 struct DirectoryIdentity {
@@ -124,6 +121,9 @@ struct IdentityHash {
   }
 };
 
+/// Directories are listed once and kept until they change, as every entry made, renamed or
+/// removed moves the directory's modification time. One that changed lately is not kept: a
+/// change within the same tick of the file system's clock would not move it.
 struct Listings {
   std::unordered_map<DirectoryIdentity, Listing, IdentityHash> by_directory;
 };

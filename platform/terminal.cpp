@@ -130,6 +130,7 @@ void Terminal::take_late_answers() {
     read_bytes(dropped, static_cast<int>(left));
   }
   decoder_->finish(dropped);
+  questions_ = decoder_->answers();  // one later still is the child's or the shell's
 }
 
 }  // namespace platform
