@@ -144,6 +144,17 @@ TEST_F(PathsTest, ADirectoryIsListedAgainOnceItChanges) {
   EXPECT_EQ(*read_file((scratch.home() / "Old Data/late one").string()), "3");
 }
 
+TEST_F(PathsTest, TellsWhetherTwoPathsLeadToOneFile) {
+  scratch.write("data/one", "1");
+  scratch.write("data/two", "2");
+  std::filesystem::create_symlink(scratch.home() / "data/one", scratch.home() / "link");
+  EXPECT_TRUE(same_file("DATA\\ONE", "LINK"));
+  EXPECT_TRUE(same_file("DATA\\ONE", (scratch.home() / "data/one").string()));
+  EXPECT_FALSE(same_file("DATA\\ONE", "DATA\\TWO"));
+  EXPECT_TRUE(same_file("DATA\\NEW", "data/./new"));  // not there yet
+  EXPECT_FALSE(same_file("DATA\\NEW", "DATA\\ONE"));
+}
+
 TEST_F(PathsTest, RunningOutOfHandlesIsNotTakenForAMissingDirectory) {
   scratch.write("Data/vq7.dat", "7");
   rlimit limit{};
