@@ -207,6 +207,10 @@ void RawTerminal::ring_bell() {
   if (!suspended_) beep();
 }
 
+void RawTerminal::ask(std::string_view question) {
+  if (!suspended_) send(question);
+}
+
 void RawTerminal::suspend() {
   if (suspended_) return;
   suspended_ = true;

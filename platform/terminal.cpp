@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "platform/program.h"
@@ -31,10 +30,6 @@ constexpr int kLateAnswerPatienceMs = 200;
 
 /// A work loop may test for a key as often as it likes; the host is asked only this often.
 constexpr int kLookIntervalMs = 10;
-
-void send(std::string_view bytes) {
-  std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
-}
 
 bool is_ctrl_c(const InputEvent& event) {
   constexpr char kCtrlC = 3;
@@ -104,7 +99,7 @@ void Terminal::read_input(InputQueue& queue, int milliseconds) {
   for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
     const bool is_lone_escape = decoder_->unfinished().size() == 1;
     if (is_lone_escape && !std::exchange(has_asked, true)) {
-      send(kAttributeQuestion);
+      raw_->ask(kAttributeQuestion);
       ++questions_;
     }
     more = read_bytes(arrived, is_lone_escape ? kEscapePatienceMs : kSequencePatienceMs);
