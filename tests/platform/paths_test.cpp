@@ -45,7 +45,7 @@ TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
 }
 
 TEST(FoldedNames, AHostNameFoldsAsItsCodePageTextDoes) {
-  const std::vector<std::string> wanted{"CAFÉLIST.TXT"_pc.data(), "CAFE", "NAME", "NAME.", "A", ""};
+  const std::vector<std::string> wanted{"CAF\x90LIST.TXT", "CAFE", "NAME", "NAME.", "A", ""};
   for (const std::string_view host : {"Café list.txt", "cafe", "câfe ", "name.", "name..",
                                       "Name. .", "a . ", " ", "", "cafe\xFF", "日本"}) {
     for (const std::string& folded : wanted) {
