@@ -38,9 +38,14 @@ class TerminalRun {
   /// False once the program has let go of the terminal.
   bool receive(int milliseconds);
 
+  /// A terminal answers at once when the program asks what it is; programs ask to tell a lone Esc
+  /// from the start of a longer key.
+  void answer_questions(std::string_view output);
+
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string name_;
   std::string received_;
+  std::string unanswered_;  ///< the end of the output, which may hold the start of a question
   int terminal_ = -1;
   int process_ = 0;
 };

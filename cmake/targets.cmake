@@ -31,6 +31,11 @@ function(telvinor_program name)
   telvinor_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TELVINOR_BIN})
   set_property(GLOBAL APPEND PROPERTY TELVINOR_PROGRAMS ${name})
+  # Linked in, the C++ run-time needs no symbols looked up while the program starts: about a
+  # millisecond at each start, where a whole small job takes a few tens of them.
+  if(NOT TELVINOR_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # telvinor_tests(<folder> LINKS <library>... [NEEDS <target>...] [SOURCES <file>...]): one test

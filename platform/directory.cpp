@@ -116,8 +116,12 @@ bool same_file(std::string_view a, std::string_view b) {
   const Result<std::string> first = host_path(a);
   const Result<std::string> second = host_path(b);
   if (!first || !second) return false;
+  struct stat one {};
+  struct stat other {};
+  if (::stat(first->c_str(), &one) == 0 && ::stat(second->c_str(), &other) == 0) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+  }
   std::error_code error;
-  if (fs::equivalent(*first, *second, error)) return true;
   const fs::path place = fs::weakly_canonical(*first, error);
   return !error && place == fs::weakly_canonical(*second, error);
 }

@@ -29,6 +29,7 @@ struct Token {
   std::size_t length = 0;  ///< 0 when more bytes are needed to tell
   std::optional<Keystroke> key;
   std::optional<Sequence> mouse_report;
+  bool is_answer = false;  ///< the terminal's answer to a question for its attributes
 };
 
 template <class Name>
@@ -142,6 +143,7 @@ Token sequence_token(std::string_view bytes, std::uint8_t held, Dialect dialect)
       sequence.final = byte;
       const bool is_mouse = sequence.marker == '<' && (byte == 'M' || byte == 'm');
       if (is_mouse) return {place + 1, std::nullopt, sequence};
+      if (sequence.marker == '?' && byte == 'c') return {.length = place + 1, .is_answer = true};
       return {place + 1, sequence_key(sequence, held, dialect)};
     }
   }
@@ -161,6 +163,9 @@ Token escape_token(std::string_view bytes, Dialect dialect, bool is_final) {
   }
   if (dialect == Dialect::Rxvt && bytes[1] == kEscape) {
     if (bytes.size() == 2 && !is_final) return {};
+    // The terminal's answer to a question is never typed with Alt: it says that the Esc stood
+    // alone.
+    if (bytes.substr(1).starts_with("\x1B[?")) return escape_key;
     if (begins_sequence(bytes.substr(1))) {
       Token with_alt = sequence_token(bytes.substr(1), kAlt, dialect);
       if (with_alt.length == 0) return is_final ? escape_key : Token{};
@@ -217,6 +222,7 @@ void InputDecoder::decode(InputQueue& events, bool is_final) {
         rest.front() == kEscape ? escape_token(rest, dialect_, is_final) : letter_token(rest);
     if (token.length == 0) break;
     rest.remove_prefix(token.length);
+    if (token.is_answer) ++answers_;
     if (token.key) events.emplace_back(*token.key);
     if (!token.mouse_report) continue;
     const auto [report, column, row] = token.mouse_report->numbers;

@@ -29,6 +29,9 @@ class InputDecoder {
   /// Says that no rest will come, so that a lone Esc is the Esc key.
   void finish(InputQueue& events);
 
+  /// How many answers of the terminal to a question for its attributes have come so far.
+  int answers() const { return answers_; }
+
  private:
   /// What the mouse has done since its first button went down.
   struct Gesture {
@@ -45,6 +48,7 @@ class InputDecoder {
   Dialect dialect_;
   std::string unfinished_;
   Gesture gesture_;
+  int answers_ = 0;
 };
 
 }  // namespace platform

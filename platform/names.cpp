@@ -52,6 +52,22 @@ std::string folded_name(std::string_view name) {
   return folded;
 }
 
+bool folds_to(std::string_view host_name, std::string_view folded) {
+  // Folding drops one closing dot, so the capitals without blanks are the folded name and a dot,
+  // or the folded name itself when it has no closing dot.
+  std::size_t matched = 0;
+  while (!host_name.empty()) {
+    const std::optional<char> byte = code_page_byte(take_utf8_letter(host_name));
+    if (!byte) return false;
+    const char capital = kUpperCase[*byte];
+    if (capital == ' ') continue;
+    if (matched > folded.size()) return false;
+    if (capital != (matched < folded.size() ? folded[matched] : '.')) return false;
+    ++matched;
+  }
+  return matched == folded.size() + 1 || (matched == folded.size() && !folded.ends_with('.'));
+}
+
 bool name_matches(std::string_view name, std::string_view pattern) {
   const std::string plain_name = folded_name(name);
   const std::string plain_pattern = folded_name(pattern);

@@ -13,6 +13,10 @@ std::string name_in_capitals(std::string_view name);
 /// Two names are the same when these are equal: capitals, no blanks and no closing dot.
 std::string folded_name(std::string_view name);
 
+/// Whether a host's UTF-8 name, once in code page 437, has this folded name. It copies nothing, as
+/// it is asked of every name in a directory.
+bool folds_to(std::string_view host_name, std::string_view folded);
+
 /// `*` is any run and `?` any one character, or none at the end. The name and the extension are
 /// matched apart, so "*" finds only names without an extension.
 bool name_matches(std::string_view name, std::string_view pattern);

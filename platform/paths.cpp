@@ -1,11 +1,14 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -76,20 +79,53 @@ std::string spelling(const Route& route) {
   return route.names.empty() ? text + '\\' : text;
 }
 
-/// The folded names of a host directory's entries and what each stands for: the entry's own name,
-/// or none when several fold alike.
+/// The names of a host directory's entries, as the host spells them. A plain list, searched from
+/// end to end: most directories are asked about a name or two, and some hold thousands.
 struct Listing {
   struct timespec modified {};
   dev_t device = 0;
   ino_t inode = 0;
-  std::unordered_map<std::string, std::optional<std::string>> names;
+  std::vector<std::string> host_names;
+  bool is_complete = true;  ///< false for a directory that cannot be read
+};
+
+/// The one entry that folds to a folded name: none when there is none, and none as well when there
+/// are several, which `is_ambiguous` then says.
+struct Folded {
+  const std::string* host_name = nullptr;
+  bool is_ambiguous = false;
+};
+
+Folded find_folded(const Listing& listing, std::string_view wanted) {
+  Folded found;
+  for (const std::string& host_name : listing.host_names) {
+    if (!folds_to(host_name, wanted)) continue;
+    if (found.host_name != nullptr) return {.is_ambiguous = true};
+    found.host_name = &host_name;
+  }
+  return found;
+}
+
+/// A directory is known by its device and inode, so that one reached through a link, as "/bin"
+/// often is, is listed once.
+struct DirectoryIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  bool operator==(const DirectoryIdentity&) const = default;
+};
+
+struct IdentityHash {
+  std::size_t operator()(const DirectoryIdentity& identity) const {
+    return std::hash<ino_t>{}(identity.inode) * 31 + std::hash<dev_t>{}(identity.device);
+  }
 };
 
 /// Directories are listed once and kept until they change, as every entry made, renamed or
 /// removed moves the directory's modification time. One that changed lately is not kept: a
 /// change within the same tick of the file system's clock would not move it.
 struct Listings {
-  std::unordered_map<std::string, Listing> by_directory;
+  std::unordered_map<DirectoryIdentity, Listing, IdentityHash> by_directory;
 };
 
 /// Longer than a tick of the clock that stamps a directory's changes: of a few milliseconds where
@@ -118,59 +154,86 @@ bool same_state(const Listing& listing, const struct stat& facts) {
 /// A directory that cannot be read gives no names; one that cannot be listed now, an error.
 Result<Listing> list_names(const fs::path& directory, const struct stat& facts) {
   Listing listing{.modified = facts.st_mtim, .device = facts.st_dev, .inode = facts.st_ino};
-  std::error_code error;
-  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string host_name = entry->path().filename().string();
-    const std::optional<std::string> name = from_utf8(host_name);
-    if (!name) continue;
-    const auto [place, is_new] = listing.names.try_emplace(folded_name(*name), host_name);
-    if (!is_new) place->second.reset();
+  const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(directory.c_str()), ::closedir);
+  if (!stream) {
+    if (errno != EACCES) return host_failure(errno, DosError::PathNotFound);
+    listing.is_complete = false;
+    return listing;
   }
-  if (error && error.value() != EACCES) return host_failure(error.value(), DosError::PathNotFound);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(stream.get());
+    if (entry == nullptr) break;
+    const std::string_view host_name = entry->d_name;
+    if (host_name != "." && host_name != "..") listing.host_names.emplace_back(host_name);
+  }
+  if (errno != 0) return host_failure(errno, DosError::PathNotFound);
   return listing;
 }
 
+/// The listing kept of a host directory that has not changed since, if there is one.
+const Listing* kept_listing(const struct stat& facts) {
+  const auto& listings = program_state<Listings>().by_directory;
+  const auto kept = listings.find({facts.st_dev, facts.st_ino});
+  return kept != listings.end() && same_state(kept->second, facts) ? &kept->second : nullptr;
+}
+
 /// The listing of a host directory, from the last time when it has not changed since.
-Result<const Listing*> listing_of(const fs::path& directory) {
+Result<const Listing*> listing_of(const fs::path& directory, const struct stat& facts) {
+  if (const Listing* kept = kept_listing(facts)) return kept;
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  struct stat facts {};
-  if (::stat(directory.c_str(), &facts) != 0) return host_failure(errno, DosError::PathNotFound);
-  auto& listings = program_state<Listings>().by_directory;
-  const auto kept = listings.find(directory.native());
-  if (kept != listings.end() && same_state(kept->second, facts)) return &kept->second;
-
   Result<Listing> listing = list_names(directory, facts);
   if (!listing) return listing.status();
-  Listing& place = listings[directory.native()];
+  Listing& place = program_state<Listings>().by_directory[{facts.st_dev, facts.st_ino}];
   place = std::move(*listing);
   // An unsettled listing serves this call only.
   if (!is_settled(facts.st_mtim, now)) place.modified = {-1, -1};
   return &place;
 }
 
-/// The entry of a host directory that a DOS name stands for; for a new one, its name in capitals.
-Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {
+/// Whether the directory holds an entry of exactly this host name. A listing that is still right
+/// answers without asking the host.
+bool has_exact_entry(const fs::path& directory, const struct stat& facts,
+                     const std::string& host_name) {
+  const Listing* kept = kept_listing(facts);
+  if (kept != nullptr && kept->is_complete && host_name != "." && host_name != "..") {
+    return std::find(kept->host_names.begin(), kept->host_names.end(), host_name) !=
+           kept->host_names.end();
+  }
   std::error_code error;
-  fs::path exact = directory / to_utf8(name);
-  if (fs::exists(fs::symlink_status(exact, error))) return exact;
+  return fs::exists(fs::symlink_status(directory / host_name, error));
+}
+
+/// The entry of a host directory that a DOS name stands for; for a new one, its name in capitals.
+/// `facts` are the directory's own, as `stat` has just given them.
+Result<fs::path> find_entry(const fs::path& directory, const struct stat& facts,
+                            std::string_view name) {
+  const std::string exact = to_utf8(name);
+  if (has_exact_entry(directory, facts, exact)) return directory / exact;
 
   const std::string wanted = folded_name(name);
-  const Result<const Listing*> listing = listing_of(directory);
+  const Result<const Listing*> listing = listing_of(directory, facts);
   if (!listing) return listing.status();
-  const auto found = (*listing)->names.find(wanted);
-  const bool is_found = found != (*listing)->names.end();
-  if (is_found && !found->second) return kAmbiguous;
+  const Folded found = find_folded(**listing, wanted);
+  if (found.is_ambiguous) return kAmbiguous;
   if (name.ends_with('.')) name.remove_suffix(1);
   if (wanted.empty() || name == "." || name == "..") return kNoSuchDirectory;
-  return is_found ? directory / *found->second : directory / to_utf8(name_in_capitals(name));
+  return found.host_name != nullptr ? directory / *found.host_name
+                                    : directory / to_utf8(name_in_capitals(name));
+}
+
+Result<fs::path> find_entry(const fs::path& directory, std::string_view name) {
+  struct stat facts {};
+  if (::stat(directory.c_str(), &facts) != 0) return host_failure(errno, DosError::PathNotFound);
+  return find_entry(directory, facts, name);
 }
 
 Result<fs::path> follow(fs::path place, const Names& names) {
   for (const std::string& name : names) {
-    if (!is_host_directory(place)) return kNoSuchDirectory;
-    Result<fs::path> entry = find_entry(place, name);
+    struct stat facts {};
+    if (::stat(place.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode)) return kNoSuchDirectory;
+    Result<fs::path> entry = find_entry(place, facts, name);
     if (!entry) return entry;
     place = *entry;
   }

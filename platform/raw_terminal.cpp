@@ -90,6 +90,9 @@ void start_curses() {
     noecho();
     nonl();
     typeahead(-1);
+    // Until curses has once been ended and resumed, it writes out every move of the cursor by
+    // itself: a screen took two hundred small writes, where after this it takes one or two.
+    endwin();
     return;
   }
   fail_program("Cannot use the terminal: no description of it is installed");
@@ -202,6 +205,10 @@ bool RawTerminal::is_too_small() const {
 
 void RawTerminal::ring_bell() {
   if (!suspended_) beep();
+}
+
+void RawTerminal::ask(std::string_view question) {
+  if (!suspended_) send(question);
 }
 
 void RawTerminal::suspend() {

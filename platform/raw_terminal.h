@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_decoder.h"
@@ -28,6 +29,9 @@ class RawTerminal {
   bool is_too_small() const;
 
   void ring_bell();
+
+  /// Sends a question, which the terminal answers among the keys.
+  void ask(std::string_view question);
 
   /// Puts the terminal back as it was found, until `resume` or the next `show`.
   void suspend();

@@ -27,7 +27,11 @@ constexpr bool has_no_blank(std::string_view text) {
 
 /// Trimming that copies nothing: the result points into `text`.
 constexpr std::string_view trim_right_view(std::string_view text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  // A field's padding, eight blanks at a time: this is the inner loop of an export.
+  constexpr std::string_view kEightBlanks = "        ";
+  while (text.ends_with(kEightBlanks)) text.remove_suffix(kEightBlanks.size());
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
 }
 constexpr std::string_view trim_left_view(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);

@@ -63,9 +63,23 @@ TEST(InputDecoder, KnowsTheKeysOfEachTerminal) {
             "b\xFF",
             "ü<Untypable>╬<Untypable><Untypable><Untypable><Untypable><Untypable>ab"},
            {"xterm", "^[?1;2ca^[200~b^[I^[99999999999~c^[1;\r^[1;5", "abc<Enter>"},
+           // The terminal's answer to a question, right after an Esc, shows that it stood alone.
+           {"xterm", "^^[?1;2c^x^^[?64;1;2c", "<Esc><AltX><Esc>"},
+           {"linux", "^^[?6c", "<Esc>"},
+           {"rxvt-unicode", "^^[?1;2c^^^[?1;2c", "<Esc><Esc><Esc>"},
        }) {
     EXPECT_EQ(names_of(decode_readable(given.bytes, dialect_of(given.terminal))), given.keys);
   }
+}
+
+TEST(InputDecoder, CountsTheTerminalsAnswers) {
+  InputDecoder decoder(Dialect::Rxvt);
+  InputQueue events;
+  for (const std::string_view piece : {"\x1B", "\x1B[?1;", "2c\x1B[?6", "c\x1B[?1;2R"}) {
+    decoder.feed(piece, events);
+  }
+  EXPECT_EQ(decoder.answers(), 2);
+  EXPECT_EQ(names_of(events), "<Esc>");
 }
 
 TEST(InputDecoder, TellsClicksFromDragsAndTheWheel) {

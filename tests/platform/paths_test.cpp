@@ -44,6 +44,18 @@ TEST_F(PathsTest, NamesMatchWithoutCaseAndBlanks) {
   EXPECT_EQ(*read_file("FILE"), "small");
 }
 
+TEST(FoldedNames, AHostNameFoldsAsItsCodePageTextDoes) {
+  const std::vector<std::string> wanted{"CAF\x90LIST.TXT", "CAFE", "NAME", "NAME.", "A", ""};
+  for (const std::string_view host : {"Café list.txt", "cafe", "câfe ", "name.", "name..",
+                                      "Name. .", "a . ", " ", "", "cafe\xFF", "日本"}) {
+    for (const std::string& folded : wanted) {
+      const std::optional<std::string> text = from_utf8(host);
+      EXPECT_EQ(folds_to(host, folded), text && folded_name(*text) == folded)
+          << host << ' ' << folded;
+    }
+  }
+}
+
 TEST_F(PathsTest, EachDriveHasItsOwnDirectoryAndNothingLiesAboveItsRoot) {
   scratch.write("disk/sub/file", "on A");
   scratch.set_variable("KVDRIVE_A", scratch.home() / "disk");
@@ -125,6 +137,22 @@ TEST_F(PathsTest, ADirectoryIsListedAgainOnceItChanges) {
   settle();
   std::filesystem::remove(scratch.home() / "Old Data/x y");
   EXPECT_FALSE(read_file("OLDDATA\\XY"));
+  // A host spelling too, which a kept listing answers until the directory changes.
+  settle();
+  EXPECT_FALSE(read_file((scratch.home() / "Old Data/late one").string()));
+  scratch.write("Old Data/late one", "3");
+  EXPECT_EQ(*read_file((scratch.home() / "Old Data/late one").string()), "3");
+}
+
+TEST_F(PathsTest, TellsWhetherTwoPathsLeadToOneFile) {
+  scratch.write("data/one", "1");
+  scratch.write("data/two", "2");
+  std::filesystem::create_symlink(scratch.home() / "data/one", scratch.home() / "link");
+  EXPECT_TRUE(same_file("DATA\\ONE", "LINK"));
+  EXPECT_TRUE(same_file("DATA\\ONE", (scratch.home() / "data/one").string()));
+  EXPECT_FALSE(same_file("DATA\\ONE", "DATA\\TWO"));
+  EXPECT_TRUE(same_file("DATA\\NEW", "data/./new"));  // not there yet
+  EXPECT_FALSE(same_file("DATA\\NEW", "DATA\\ONE"));
 }
 
 TEST_F(PathsTest, RunningOutOfHandlesIsNotTakenForAMissingDirectory) {

@@ -83,6 +83,19 @@ TEST_F(RealTerminal, DeliversEveryNamedKeyAndAccentedLetters) {
   EXPECT_EQ(logged_keys(), parse_keys(keys));
 }
 
+TEST_F(RealTerminal, AsksTheTerminalWhetherALoneEscIsAWholeKey) {
+  Tmux terminal({.command = {TERMINAL_PROBE, "keys"}});
+  ASSERT_TRUE(terminal.wait_for("ready"));
+  const std::filesystem::path output = std::filesystem::current_path() / "OUTPUT";
+  terminal.record_output(output);
+  terminal.send_bytes("\x1B");
+  ASSERT_TRUE(terminal.wait_for("keys: 1."));
+  terminal.type(".");
+  ASSERT_EQ(terminal.exit_status(), 0);
+  EXPECT_THAT(scratch.read("OUTPUT"), HasSubstr("\x1B[c"));
+  EXPECT_EQ(logged_keys(), parse_keys("<Esc>"));  // tmux's answer is no key
+}
+
 TEST_F(RealTerminal, UnderstandsTheLinuxConsoleAndTheMouse) {
   Tmux terminal(
       {.command = {TERMINAL_PROBE, "keys"}, .environment = {{"TERM", "linux"}, {"KVMOUSE", "1"}}});

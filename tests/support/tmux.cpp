@@ -196,6 +196,10 @@ void Tmux::send_bytes(std::string_view bytes) {
   run(command);
 }
 
+void Tmux::record_output(const std::filesystem::path& file) {
+  run({"pipe-pane", "-O", "cat >>" + shell_word(file.string())});
+}
+
 void Tmux::resize(int columns, int rows) {
   run({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }

@@ -54,6 +54,9 @@ class Tmux {
 
   void resize(int columns, int rows);
 
+  /// Appends all that the program sends to the terminal from now on to a file, as it is sent.
+  void record_output(const std::filesystem::path& file);
+
   ::testing::AssertionResult wait_for(std::string_view text);
   ::testing::AssertionResult wait_until_gone(std::string_view text);
   ::testing::AssertionResult wait_until(const std::function<bool(const Screenshot&)>& holds);

@@ -15,6 +15,10 @@ using namespace std::string_literals;
 
 TEST(Strings, OnlySpacesAreTrimmed) {
   EXPECT_EQ(trim_right(" a b\t  "), " a b\t");
+  for (const std::size_t blanks : {7U, 8U, 9U, 16U, 35U}) {
+    EXPECT_EQ(trim_right("x y" + std::string(blanks, ' ')), "x y");
+    EXPECT_EQ(trim_right(std::string(blanks, ' ')), "");
+  }
   EXPECT_EQ(trim_left("  \ta b "), "\ta b ");
   EXPECT_EQ(trim("    "), "");
   EXPECT_EQ(remove_blanks(" a  b c "), "abc");
