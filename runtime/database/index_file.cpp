@@ -55,9 +55,11 @@ void write_out_index_file(IndexFile& index) {
   if (!index.is_open()) return;
   write_back_index_pages(index);
   drop_index_pages(index);
+  index.cache = allocate_page_cache();  // lets go of a cache of its own
   refresh_header(index);
   write_header(index);
   release_buffer_of(index);
+  start_storing(index);
 }
 
 void close_index_file(IndexFile& index) {
