@@ -87,7 +87,7 @@ bool build_index(Job& job, const IndexDefinition& index) {
   runtime::DataFile& source = files.has_copy() && !is_copying ? files.copy() : files.old_file();
   runtime::IndexFile& draft = files.start_index(index);
   const RecordNumber total = last_record(source);
-  const RecordNumber stride = std::clamp(total / kLooksPerPass, kShortestStride, kLongestStride);
+  const RecordNumber stride = std::clamp(total / kLooksPerPass, 1, kLongestStride);
   show_pass(job.progress, index);
 
   Record record(files.id());

@@ -164,7 +164,11 @@ IndexPage& get_page(IndexFile& index, RecordNumber number) {
   ++cache.uses;
   if (!engine().shared_mode) {
     const std::int32_t cached = cache.cached.find(&index, number);
-    if (cached >= 0) return touch_slot(cache, cache.slots[cached]);
+    if (cached >= 0) {
+      // Where nothing is given up, the order of use does not matter.
+      IndexPage& page = cache.slots[cached];
+      return cache.keeps_all ? page : touch_slot(cache, page);
+    }
   }
   if (cache.keeps_all) throw PagesOutgrewCache{};  // it has never held the page
 
