@@ -25,9 +25,7 @@ using contacts::IndexDefinition;
 using contacts::Record;
 
 /// A pass draws its progress and looks at the keyboard about this often, not at every record.
-/// A pass of a few records is over before the screen is drawn again, so it looks less often.
 constexpr RecordNumber kLooksPerPass = 200;
-constexpr RecordNumber kShortestStride = 64;
 constexpr RecordNumber kLongestStride = 2048;
 /// How often the passes that run apart are shown: as often as the screen is drawn.
 constexpr std::chrono::milliseconds kLookInterval{33};
@@ -129,8 +127,8 @@ auto with_workers_paused(PassWorkers& workers, const Action& action) {
 
 /// Shows a pass that a worker makes, as `build_index` shows its own, and writes out its draft.
 /// False when the user aborts.
-bool follow_pass(Job& job, PassWorkers& workers, std::size_t pass,
-                 const IndexDefinition& index, RecordNumber total) {
+bool follow_pass(Job& job, PassWorkers& workers, std::size_t pass, const IndexDefinition& index,
+                 RecordNumber total) {
   show_pass(job.progress, index);
   PassState state;
   do {

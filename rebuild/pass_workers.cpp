@@ -24,7 +24,8 @@ constexpr std::size_t kPageMemory = std::size_t{40} << 20;
 class RecordReader {
  public:
   explicit RecordReader(const runtime::DataFile& file)
-      : file_(file), length_(file.record_length),
+      : file_(file),
+        length_(file.record_length),
         buffer_(std::max(kReadBytes / length_, std::size_t{1}) * length_) {}
 
   /// False when the file could not be read to the record.

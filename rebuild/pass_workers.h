@@ -26,7 +26,7 @@ struct RepeatedKey {
 
 /// What a pass has done so far.
 struct PassState {
-  RecordNumber done = 0;  ///< records read
+  RecordNumber done = 0;              ///< records read
   std::vector<RepeatedKey> repeated;  ///< since the last look
   bool is_finished = false;
   /// It could not be done apart, and is to be done again the usual way. Its draft is in no state.

@@ -54,8 +54,8 @@ WorkFiles::~WorkFiles() {
 Status WorkFiles::open() {
   const auto found = platform::directory_entry(data_path());
   if (found && found->size <= kLargestHeldFile) {
-    platform::set_file_buffer_size(std::max(std::bit_ceil(static_cast<std::size_t>(found->size)),
-                                            platform::kUsualFileBuffer));
+    platform::set_file_buffer_size(
+        std::max(std::bit_ceil(static_cast<std::size_t>(found->size)), platform::kUsualFileBuffer));
   }
   const Status opened = runtime::open_data_file_retry(old_, data_path(), record_length(id_));
   platform::set_file_buffer_size(platform::kUsualFileBuffer);

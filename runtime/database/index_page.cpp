@@ -83,7 +83,8 @@ int IndexPage::compare_key_item(std::string_view key, RecordNumber record, int i
                                 const Comparison& by) const {
   // In a field that ends with a zero, the key's own end need not be looked for: it sorts below
   // every character of a longer key.
-  const std::size_t at = kPageHeadSize + static_cast<std::size_t>(item - 1) * item_size(by.key_length);
+  const std::size_t at =
+      kPageHeadSize + static_cast<std::size_t>(item - 1) * item_size(by.key_length);
   const char* const field = &image_[at + kItemHeadSize];
   const bool is_terminated = by.is_zero_terminated && field[by.key_length] == '\0';
   const int order = is_terminated ? compare_terminated(key, field) : key.compare(this->key(item));

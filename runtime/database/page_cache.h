@@ -54,7 +54,7 @@ struct PageCache {
   std::vector<Link> links;  ///< of each slot
   std::int32_t least_recent = -1;
   std::int32_t most_recent = -1;
-  std::uint64_t uses = 0;           ///< pages got so far
+  std::uint64_t uses = 0;  ///< pages got so far
   /// A cache of one index that keeps all of its pages and never reads or writes one, so that a
   /// thread of its own may fill it: when it has no slot left, `PagesOutgrewCache` is thrown.
   bool keeps_all = false;

@@ -149,7 +149,8 @@ TEST_F(KvfixRun, TheIndexesOfALargeFileAreBuiltSideBySideYetPauseAndAbortAsOne) 
   // Enough contacts, numbered and sound, for all their indexes to be built at once.
   for (int number = 101; number <= 2200; ++number) {
     import(FileId::Contacts, {{kContact.record_no, std::to_string(number)},
-                              {kContact.last_name, "Lee" + std::to_string(number % 97)}});
+                              { kContact.last_name,
+                                "Lee" + std::to_string(number % 97) }});
   }
   const Files before = files();
   type("n<F10>").type_ahead("x", 8).expect_text("ESC to Abort").type("<Esc>");

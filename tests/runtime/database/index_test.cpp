@@ -300,8 +300,8 @@ TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWritin
   keep_pages_apart(index);
   const std::size_t size = scratch.read("A.K3").size();
   int added = 0;
-  EXPECT_THROW(
-      for (;; ++added) add_key_apart(index, added + 1, numbered_key(added)), PagesOutgrewCache);
+  EXPECT_THROW(for (;; ++added) add_key_apart(index, added + 1, numbered_key(added)),
+               PagesOutgrewCache);
   EXPECT_EQ(added, kFullPage + kHalfPage + 1);  // until the second leaf is full and must split
   EXPECT_EQ(scratch.read("A.K3").size(), size);
   abandon_index_file(index);
