@@ -180,7 +180,7 @@ bool build_indexes_apart(Job& job, std::span<const IndexDefinition> indexes, int
 /// Otherwise only a pass that makes a copy writes: the others only read, and may run side by side.
 bool build_indexes(Job& job) {
   const std::span<const IndexDefinition> indexes = indexes_of(job.files.id());
-  std::size_t alone = job.mode == Mode::Purge ? indexes.size() : job.files.has_copy() ? 1 : 0;
+  const std::size_t alone = job.mode == Mode::Purge ? indexes.size() : job.files.has_copy() ? 1 : 0;
   for (std::size_t each = 0; each < std::min(alone, indexes.size()); ++each) {
     if (!build_index(job, indexes[each])) return false;
   }
