@@ -260,6 +260,16 @@ void File::abandon() {
   position_ = 0;
 }
 
+Status File::take_mode_of(const File& other) {
+  if (!open_ || !other.open_) return kNotOpen;
+  struct stat facts {};
+  if (::fstat(other.open_->descriptor.number(), &facts) != 0 ||
+      ::fchmod(open_->descriptor.number(), facts.st_mode & 0777) != 0) {
+    return host_failure(errno);
+  }
+  return {};
+}
+
 Status File::lock(std::int64_t offset, std::int64_t length) {
   return open_ ? lock_region(open_->descriptor.number(), open_->access, offset, length) : kNotOpen;
 }

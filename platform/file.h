@@ -85,6 +85,9 @@ class File {
   /// Closes without writing out or syncing what it holds: for a file about to be removed.
   void abandon();
 
+  /// Gives the file the permissions of another open file.
+  Status take_mode_of(const File& other);
+
   /// While a region is locked, others' locks and transfers that touch it fail as `in_use`.
   Status lock(std::int64_t offset, std::int64_t length);
   Status unlock(std::int64_t offset, std::int64_t length);

@@ -75,9 +75,9 @@ bool WorkFiles::has_other_layout() const {
 
 Status WorkFiles::create_index_drafts() {
   for (const IndexDefinition& index : indexes_of(id_)) {
-    const auto draft = platform::File::create_new(draft_path(index));
+    auto draft = platform::File::create_new(draft_path(index));
     if (!draft) return draft.status();
-    keep_permissions(data_path(), draft_path(index));
+    static_cast<void>(draft->take_mode_of(old_.file));  // not every file system keeps them
   }
   return {};
 }

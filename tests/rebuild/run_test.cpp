@@ -201,6 +201,20 @@ TEST_F(KvfixRun, NewFilesKeepThePermissionsOfTheOld) {
   EXPECT_EQ(mode_of("VQ1.K2"), fs::perms{0600});
 }
 
+TEST_F(KvfixRun, TheDraftsOfAPrivateFileArePrivate) {
+  fs::permissions(scratch.home() / "VQ2.DAT", fs::perms{0600});
+  type("<F10>").type_ahead("x").expect_text("ESC to Abort");
+  then([&] {
+    for (const char* name : {"KVFIX.B-A", "KVFIX.B-H", "KVFIX.C-A"}) {
+      const bool is_private = std::string_view(name) < "KVFIX.C";
+      EXPECT_EQ(fs::status(scratch.home() / name).permissions(),
+                is_private ? fs::perms{0600} : fs::status(scratch.home() / "VQ3.DAT").permissions())
+          << name;
+    }
+  }).type("<Esc>");
+  EXPECT_THAT(run().reason, HasSubstr("Aborted: VQ1.DAT"));
+}
+
 TEST_F(KvfixRun, AnIndexThatComesOutAsItWasStaysInPlace) {
   const auto inode_of = [&](const char* name) {
     struct stat facts {};
