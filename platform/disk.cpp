@@ -12,7 +12,7 @@ namespace {
 
 int error_of_sync(int outcome) { return outcome == 0 ? 0 : errno != 0 ? errno : EIO; }
 
-/// The only place with a thread: each waits for one sync, and all have ended on return.
+/// Each sync waits on a thread of its own, and all have ended on return.
 class HostDisk final : public Disk {
  public:
   std::vector<int> sync_each(std::span<const int> descriptors) override {
@@ -86,6 +86,14 @@ Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes) 
     offset += count;
   }
   return {};
+}
+
+void start_writeback(int descriptor) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  static_cast<void>(::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE));
+#else
+  static_cast<void>(descriptor);
+#endif
 }
 
 void sync_directory_of(const std::string& host_file) {

@@ -62,6 +62,10 @@ Status host_failure(int error, DosError otherwise = DosError::AccessDenied);
 Result<std::size_t> read_fully(int descriptor, std::int64_t offset, std::span<char> bytes);
 Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes);
 
+/// Has the host begin to store what the file was given, where it can, and returns at once. It makes
+/// nothing durable by itself.
+void start_writeback(int descriptor);
+
 /// Makes a new or changed name durable, where the file system can.
 void sync_directory_of(const std::string& host_file);
 

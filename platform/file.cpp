@@ -137,6 +137,12 @@ Result<std::size_t> File::read_at(std::int64_t offset, std::span<char> bytes) {
   return read_fully(open_->descriptor.number(), offset, bytes);
 }
 
+Result<std::size_t> File::read_written_at(std::int64_t offset, std::span<char> bytes) const {
+  if (!open_) return kNotOpen;
+  if (offset < 0) return host_failure(EINVAL, DosError::ReadFault);
+  return read_fully(open_->descriptor.number(), offset, bytes);
+}
+
 Status File::write_at(std::int64_t offset, std::string_view bytes) {
   if (!open_) return kNotOpen;
   if (open_->access == Access::Read) return kDenied;
@@ -180,6 +186,12 @@ Status File::truncate(std::int64_t new_size) {
 Status File::write_out() {
   if (!open_) return kNotOpen;
   return open_->buffer ? open_->buffer->write_out() : Status{};
+}
+
+Status File::start_storing() {
+  if (const Status written = write_out(); !written) return written;
+  if (open_->needs_sync) start_writeback(open_->descriptor.number());
+  return {};
 }
 
 Status File::commit() {
@@ -248,6 +260,16 @@ void File::abandon() {
   position_ = 0;
 }
 
+Status File::take_mode_of(const File& other) {
+  if (!open_ || !other.open_) return kNotOpen;
+  struct stat facts {};
+  if (::fstat(other.open_->descriptor.number(), &facts) != 0 ||
+      ::fchmod(open_->descriptor.number(), facts.st_mode & 0777) != 0) {
+    return host_failure(errno);
+  }
+  return {};
+}
+
 Status File::lock(std::int64_t offset, std::int64_t length) {
   return open_ ? lock_region(open_->descriptor.number(), open_->access, offset, length) : kNotOpen;
 }
@@ -264,6 +286,12 @@ void set_file_buffer_size(std::size_t bytes) {
   constexpr int kKeptBytes = 32 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kKeptBytes);
   ::mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
+void give_back_free_memory() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
 #endif
 }
 

@@ -45,6 +45,10 @@ class File {
   /// The number of bytes read, which is short only at the end of the file.
   Result<std::size_t> read_at(std::int64_t offset, std::span<char> bytes);
 
+  /// Reads what was written out, passing by any buffer. Several threads may read so at once, as
+  /// long as nothing else is done with the file meanwhile.
+  Result<std::size_t> read_written_at(std::int64_t offset, std::span<char> bytes) const;
+
   /// Writes all of the bytes or fails. A buffered write may fail only at a later call.
   Status write_at(std::int64_t offset, std::string_view bytes);
 
@@ -61,6 +65,10 @@ class File {
   /// Hands what is buffered to the host. It then outlives this process, but not a power cut.
   Status write_out();
 
+  /// Hands what is buffered to the host and has the host start to store it, without waiting: a
+  /// later commit then waits less. It promises nothing of its own.
+  Status start_storing();
+
   /// Writes out and syncs what has changed. It costs nothing when nothing has.
   Status commit();
 
@@ -76,6 +84,9 @@ class File {
 
   /// Closes without writing out or syncing what it holds: for a file about to be removed.
   void abandon();
+
+  /// Gives the file the permissions of another open file.
+  Status take_mode_of(const File& other);
 
   /// While a region is locked, others' locks and transfers that touch it fail as `in_use`.
   Status lock(std::int64_t offset, std::int64_t length);
@@ -94,6 +105,10 @@ inline constexpr std::size_t kUsualFileBuffer = std::size_t{256} << 10;
 
 /// The most memory that each file opened from now on may use as its buffer; 0 for no buffering.
 void set_file_buffer_size(std::size_t bytes);
+
+/// Hands the memory that freed buffers and caches left with the allocator back to the host, which
+/// setting a buffer size keeps from happening by itself.
+void give_back_free_memory();
 
 /// All that a file holds. One larger than `limit` gives `NotEnoughMemory`.
 Result<std::string> read_whole_file(File& file, std::size_t limit);

@@ -1,15 +1,22 @@
 #include "rebuild/file_rebuild.h"
 
 #include <algorithm>
+#include <chrono>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "contacts/data/keys.h"
+#include "platform/file.h"
 #include "rebuild/copy.h"
 #include "rebuild/duplicate_dialog.h"
 #include "rebuild/duplicates.h"
+#include "rebuild/pass_workers.h"
 #include "rebuild/repair.h"
 #include "rebuild/survey.h"
 #include "runtime/database/database.h"
+#include "runtime/database/index_buffer.h"
+#include "runtime/input/keyboard.h"
 
 namespace rebuild {
 namespace {
@@ -20,6 +27,10 @@ using contacts::Record;
 /// A pass draws its progress and looks at the keyboard about this often, not at every record.
 constexpr RecordNumber kLooksPerPass = 200;
 constexpr RecordNumber kLongestStride = 2048;
+/// How often the passes that run apart are shown: as often as the screen is drawn.
+constexpr std::chrono::milliseconds kLookInterval{33};
+/// Below this, starting the threads costs more than the passes.
+constexpr RecordNumber kFewestRecordsApart = 2048;
 
 struct Job {
   WorkFiles& files;
@@ -105,15 +116,94 @@ bool build_index(Job& job, const IndexDefinition& index) {
   return true;
 }
 
+/// While the workers stand still, so that a box that waits for a key leaves the processor idle.
+template <class Action>
+auto with_workers_paused(PassWorkers& workers, const Action& action) {
+  workers.pause();
+  const auto outcome = action();
+  workers.resume();
+  return outcome;
+}
+
+/// Shows a pass that a worker makes, as `build_index` shows its own, and writes out its draft.
+/// False when the user aborts.
+bool follow_pass(Job& job, PassWorkers& workers, std::size_t pass, const IndexDefinition& index,
+                 RecordNumber total) {
+  show_pass(job.progress, index);
+  PassState state;
+  do {
+    state = workers.look_at(pass, kLookInterval);
+    for (const RepeatedKey& repeated : state.repeated) {
+      show_position(job.progress, repeated.record, total);
+      with_workers_paused(workers, [&] {
+        handle_duplicate(job, index, repeated.record, repeated.key);
+        return true;
+      });
+    }
+    if (total > 0) show_position(job.progress, state.done, total);
+    if (runtime::key_waiting() && !with_workers_paused(workers, may_continue)) return false;
+  } while (!state.is_finished);
+
+  if (state.has_failed) {
+    const bool built = with_workers_paused(workers, [&] { return build_index(job, index); });
+    workers.release(pass);
+    return built;
+  }
+  show_processed(job.progress, total - state.memo_blocks);
+  runtime::write_out_index_file_retry(job.files.index_draft(index));
+  // Its pages were on another thread's share of the heap, which would keep them from the others.
+  platform::give_back_free_memory();
+  workers.release(pass);
+  return true;
+}
+
+/// Builds the indexes side by side, from records that nothing changes meanwhile. False when the
+/// user aborts.
+bool build_indexes_apart(Job& job, std::span<const IndexDefinition> indexes, int threads) {
+  WorkFiles& files = job.files;
+  const runtime::DataFile& source = files.has_copy() ? files.copy() : files.old_file();
+  std::vector<PassWorkers::Pass> passes;
+  for (const IndexDefinition& index : indexes) {
+    runtime::IndexFile& draft = files.start_index(index);
+    runtime::keep_pages_apart(draft);
+    passes.push_back({&index, &draft});
+  }
+  const RecordNumber total = last_record(source);
+  PassWorkers workers(source, files.id(), std::move(passes), threads);
+  for (std::size_t pass = 0; pass < indexes.size(); ++pass) {
+    if (!follow_pass(job, workers, pass, indexes[pass], total)) return false;
+  }
+  return true;
+}
+
+/// A purge changes the records while it resolves duplicates, so its passes go one by one.
+/// Otherwise only a pass that makes a copy writes: the others only read, and may run side by side.
+bool build_indexes(Job& job) {
+  const std::span<const IndexDefinition> indexes = indexes_of(job.files.id());
+  const std::size_t alone = job.mode == Mode::Purge ? indexes.size() : job.files.has_copy() ? 1 : 0;
+  for (std::size_t each = 0; each < std::min(alone, indexes.size()); ++each) {
+    if (!build_index(job, indexes[each])) return false;
+  }
+  if (alone >= indexes.size()) return true;
+
+  runtime::DataFile& source = job.files.has_copy() ? job.files.copy() : job.files.old_file();
+  const int threads = PassWorkers::threads_for(last_record(source));
+  if (threads > 0 && last_record(source) >= kFewestRecordsApart && source.file.write_out()) {
+    return build_indexes_apart(job, indexes.subspan(alone), threads);
+  }
+  for (const IndexDefinition& index : indexes.subspan(alone)) {
+    if (!build_index(job, index)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress) {
   show_file(progress, files.id());
   Job job{.files = files, .mode = mode, .progress = progress};
   prepare(job);
-  for (const IndexDefinition& index : indexes_of(files.id())) {
-    if (!build_index(job, index)) return false;
-  }
+  if (!build_indexes(job)) return false;
   if (mode == Mode::Purge) show_purge_counts(progress, job.counts);
   files.replace_old_files();
   return true;

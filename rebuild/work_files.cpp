@@ -1,9 +1,12 @@
 #include "rebuild/work_files.h"
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "contacts/data/table.h"
 #include "platform/directory.h"
+#include "platform/file.h"
 #include "rebuild/boxes.h"
 #include "runtime/database/database.h"
 #include "runtime/database/index_buffer.h"
@@ -16,6 +19,8 @@ using contacts::IndexDefinition;
 using platform::Status;
 
 constexpr char kDataLetter = '_';
+/// A data file up to this size is read from the disk once, not once in each pass.
+constexpr std::int64_t kLargestHeldFile = std::int64_t{4} << 20;
 
 char letter_for(int number) { return static_cast<char>('A' + number - 1); }
 
@@ -47,7 +52,13 @@ WorkFiles::~WorkFiles() {
 }
 
 Status WorkFiles::open() {
+  const auto found = platform::directory_entry(data_path());
+  if (found && found->size <= kLargestHeldFile) {
+    platform::set_file_buffer_size(
+        std::max(std::bit_ceil(static_cast<std::size_t>(found->size)), platform::kUsualFileBuffer));
+  }
   const Status opened = runtime::open_data_file_retry(old_, data_path(), record_length(id_));
+  platform::set_file_buffer_size(platform::kUsualFileBuffer);
   if (!opened) return opened;
   remove_drafts();
   const auto size = old_.file.size();
@@ -64,9 +75,9 @@ bool WorkFiles::has_other_layout() const {
 
 Status WorkFiles::create_index_drafts() {
   for (const IndexDefinition& index : indexes_of(id_)) {
-    const auto draft = platform::File::create_new(draft_path(index));
+    auto draft = platform::File::create_new(draft_path(index));
     if (!draft) return draft.status();
-    keep_permissions(data_path(), draft_path(index));
+    static_cast<void>(draft->take_mode_of(old_.file));  // not every file system keeps them
   }
   return {};
 }

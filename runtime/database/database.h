@@ -46,8 +46,8 @@ platform::Status open_index_file_retry(IndexFile& index, std::string_view name,
 void flush_data_file_retry(DataFile& file);
 void flush_index_file_retry(IndexFile& index);
 
-/// Hands an index's changes to the host, and lets go of its cached pages and its buffer, without
-/// waiting for the disk. Closing it makes them durable.
+/// Hands an index's changes to the host, which starts at once to store a large one, and lets go of
+/// its cached pages and its buffer, without waiting for the disk. Closing it makes them durable.
 void write_out_index_file_retry(IndexFile& index);
 
 /// Closes an index without storing anything more of it: for one about to be removed.

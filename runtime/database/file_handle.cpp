@@ -93,6 +93,11 @@ void release_buffer_of(DataFile& file) {
   if (!released) report_io_error(file, kStatusRecord, released);
 }
 
+void start_storing(DataFile& file) {
+  const platform::Status started = file.file.start_storing();
+  if (!started) report_io_error(file, kStatusRecord, started);
+}
+
 void dos_close(DataFile& file) {
   const platform::Status closed = file.file.close();
   if (!closed) report_io_error(file, kStatusRecord, closed);

@@ -30,8 +30,9 @@ std::int64_t dos_file_size(DataFile& file);
 /// Hands what is buffered to the host, without waiting for the disk as committing does.
 void write_out_handle(DataFile& file);
 void commit_handle(DataFile& file);
-/// See `platform::File::release_buffer`.
+/// See `platform::File::release_buffer` and `platform::File::start_storing`.
 void release_buffer_of(DataFile& file);
+void start_storing(DataFile& file);
 void dos_close(DataFile& file);
 
 }  // namespace runtime

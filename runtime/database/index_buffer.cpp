@@ -6,6 +6,8 @@
 #include "platform/file.h"
 #include "runtime/database/database.h"
 #include "runtime/database/index_page.h"
+#include "runtime/database/index_update.h"
+#include "runtime/database/page_cache.h"
 
 namespace runtime {
 
@@ -20,6 +22,15 @@ void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t k
       std::clamp(std::bit_ceil(beyond_cache), platform::kUsualFileBuffer, kLargestBuffer));
   create_index_file_retry(index, name, key_length, duplicates);
   platform::set_file_buffer_size(platform::kUsualFileBuffer);
+}
+
+void keep_pages_apart(IndexFile& index) {
+  drop_index_pages(index);
+  index.cache = allocate_own_page_cache();
+}
+
+bool add_key_apart(IndexFile& index, RecordNumber record, std::string_view key) {
+  return add_key(index, record, key);
 }
 
 }  // namespace runtime

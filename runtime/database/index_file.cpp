@@ -1,5 +1,7 @@
 #include "runtime/database/index_file.h"
 
+#include <cstdint>
+
 #include "runtime/database/data_file.h"
 #include "runtime/database/file_handle.h"
 #include "runtime/database/io_error.h"
@@ -7,6 +9,8 @@
 
 namespace runtime {
 namespace {
+
+constexpr std::int64_t kLargeIndexBytes = std::int64_t{1} << 20;
 
 void reset_descriptor(IndexFile& index, std::size_t key_length, Duplicates duplicates) {
   drop_index_pages(index);
@@ -55,9 +59,15 @@ void write_out_index_file(IndexFile& index) {
   if (!index.is_open()) return;
   write_back_index_pages(index);
   drop_index_pages(index);
+  index.cache = allocate_page_cache();  // lets go of a cache of its own
   refresh_header(index);
   write_header(index);
   release_buffer_of(index);
+  // A large index is on its way to the disk while the next is built. A small one waits for the
+  // commit, which stores it with the others at once.
+  if (index.record_count * static_cast<std::int64_t>(index.record_length) >= kLargeIndexBytes) {
+    start_storing(index);
+  }
 }
 
 void close_index_file(IndexFile& index) {

@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t kLeftPageOffset = 1;
 constexpr std::size_t kRightPageOffset = 4;
 
-int compare_records(RecordNumber one, RecordNumber other) {
+int compare_records(RecordNumber one, RecordNumber other, RecordOrder order) {
   if (one == other) return 0;
-  const bool below = engine().profile.record_order == RecordOrder::Signed
+  const bool below = order == RecordOrder::Signed
                          ? one < other
                          : static_cast<std::uint32_t>(one) < static_cast<std::uint32_t>(other);
   return below ? -1 : 1;
@@ -65,23 +65,40 @@ std::string_view IndexPage::key(int item) const {
   return {field.data() + (counted ? 1 : 0), length};
 }
 
-int IndexPage::compare_key_item(std::string_view key, RecordNumber record, int item) const {
+/// What a search in the pages of one index compares by, looked up once for all of its steps.
+struct IndexPage::Comparison {
+  std::size_t key_length;
+  bool is_zero_terminated;
+  bool orders_records;
+  RecordOrder record_order;
+
+  explicit Comparison(const IndexFile& index)
+      : key_length(index.key_length),
+        is_zero_terminated(index.key_form == KeyForm::ZeroTerminated),
+        orders_records(index.duplicates == Duplicates::Allowed),
+        record_order(engine().profile.record_order) {}
+};
+
+int IndexPage::compare_key_item(std::string_view key, RecordNumber record, int item,
+                                const Comparison& by) const {
   // In a field that ends with a zero, the key's own end need not be looked for: it sorts below
   // every character of a longer key.
-  const char* const field = &image_[offset(item) + kItemHeadSize];
-  const bool is_terminated =
-      owner->key_form == KeyForm::ZeroTerminated && field[owner->key_length] == '\0';
+  const std::size_t at =
+      kPageHeadSize + static_cast<std::size_t>(item - 1) * item_size(by.key_length);
+  const char* const field = &image_[at + kItemHeadSize];
+  const bool is_terminated = by.is_zero_terminated && field[by.key_length] == '\0';
   const int order = is_terminated ? compare_terminated(key, field) : key.compare(this->key(item));
-  if (order != 0 || owner->duplicates == Duplicates::Refused) return order;
-  return compare_records(record, this->record(item));
+  if (order != 0 || !by.orders_records) return order;
+  return compare_records(record, this->record(item), by.record_order);
 }
 
 PagePlace IndexPage::search(std::string_view key, RecordNumber record) const {
+  const Comparison by(*owner);
   int low = 1;
   int high = count();
   while (low <= high) {
     const int middle = (low + high) / 2;
-    const int order = compare_key_item(key, record, middle);
+    const int order = compare_key_item(key, record, middle, by);
     if (order == 0) return {.item = middle, .found = true};
     if (order < 0) {
       high = middle - 1;

@@ -84,7 +84,9 @@ class IndexPage {
   }
   std::size_t child_offset(int item) const;
   RecordNumber number_at(std::size_t offset) const;
-  int compare_key_item(std::string_view key, RecordNumber record, int item) const;
+  struct Comparison;
+  int compare_key_item(std::string_view key, RecordNumber record, int item,
+                       const Comparison& by) const;
 
   std::array<char, page_size(kMaxKeyLength)> image_{};
 };

@@ -50,7 +50,8 @@ IndexPage& touch_slot(PageCache& cache, IndexPage& page) {
 IndexPage& add_slot(PageCache& cache) {
   const std::size_t count = cache.slots.size() + 1;
   cache.cached.reserve(count);
-  cache.writing.reserve(count);
+  // Grown by half again, not by one: each growth copies the list.
+  if (cache.writing.capacity() < count) cache.writing.reserve(count + count / 2);
   cache.links.emplace_back();
   IndexPage& page = cache.slots.emplace_back();
   page.slot = static_cast<std::int32_t>(count - 1);
@@ -75,6 +76,7 @@ IndexPage& take_slot(PageCache& cache) {
   if (oldest.owner != nullptr && cache.slots.size() < engine().profile.page_slots) {
     return add_slot(cache);
   }
+  if (cache.keeps_all && oldest.owner != nullptr) throw PagesOutgrewCache{};
   write_back(oldest);
   drop(cache, oldest);
   unlink(cache, oldest.slot);
@@ -150,13 +152,25 @@ std::shared_ptr<PageCache> allocate_page_cache() {
   return cache;
 }
 
+std::shared_ptr<PageCache> allocate_own_page_cache() {
+  auto cache = std::make_shared<PageCache>();
+  cache->keeps_all = true;
+  add_slot(*cache);
+  return cache;
+}
+
 IndexPage& get_page(IndexFile& index, RecordNumber number) {
   PageCache& cache = cache_of(index);
   ++cache.uses;
   if (!engine().shared_mode) {
     const std::int32_t cached = cache.cached.find(&index, number);
-    if (cached >= 0) return touch_slot(cache, cache.slots[cached]);
+    if (cached >= 0) {
+      // Where nothing is given up, the order of use does not matter.
+      IndexPage& page = cache.slots[cached];
+      return cache.keeps_all ? page : touch_slot(cache, page);
+    }
   }
+  if (cache.keeps_all) throw PagesOutgrewCache{};  // it has never held the page
 
   IndexPage& page = take_slot(cache);
   if (number <= kNoPage || !try_read_record(index, number, page.image())) {

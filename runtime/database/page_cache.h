@@ -54,13 +54,23 @@ struct PageCache {
   std::vector<Link> links;  ///< of each slot
   std::int32_t least_recent = -1;
   std::int32_t most_recent = -1;
-  std::uint64_t uses = 0;           ///< pages got so far
+  std::uint64_t uses = 0;  ///< pages got so far
+  /// A cache of one index that keeps all of its pages and never reads or writes one, so that a
+  /// thread of its own may fill it: when it has no slot left, `PagesOutgrewCache` is thrown.
+  bool keeps_all = false;
   PageTable cached;                 ///< the slots that hold a page, outside shared mode
   std::vector<IndexPage*> writing;  ///< room for a list of every slot
 };
 
 /// The engine's cache, which the first call allocates.
 std::shared_ptr<PageCache> allocate_page_cache();
+
+/// What a cache that keeps all pages throws instead of giving up a page. The index is then as if
+/// the key being added had never come, but for pages that were taken for it.
+struct PagesOutgrewCache {};
+
+/// A cache that keeps all pages, for one index.
+std::shared_ptr<PageCache> allocate_own_page_cache();
 
 /// A number that is no page of the file, and an impossible item count, are reported as damage.
 IndexPage& get_page(IndexFile& index, RecordNumber number);

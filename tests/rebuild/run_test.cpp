@@ -145,6 +145,26 @@ TEST_F(KvfixRun, AKeyPausesAndF10GoesOn) {
   EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(KvfixRun, TheIndexesOfALargeFileAreBuiltSideBySideYetPauseAndAbortAsOne) {
+  // Enough contacts, numbered and sound, for all their indexes to be built at once.
+  for (int number = 101; number <= 2200; ++number) {
+    import(FileId::Contacts, {{kContact.record_no, std::to_string(number)},
+                              { kContact.last_name,
+                                "Lee" + std::to_string(number % 97) }});
+  }
+  const Files before = files();
+  type("n<F10>").type_ahead("x", 8).expect_text("ESC to Abort").type("<Esc>");
+  EXPECT_THAT(run().reason, HasSubstr("Aborted: VQ1.DAT"));
+  EXPECT_TRUE(files() == before);
+  EXPECT_THAT(drafts(), IsEmpty());
+
+  type("n<F10>").type_ahead("x", 8).expect_text("ESC to Abort").type("<F10>");
+  expect_text("Process Completed").type(" ");
+  EXPECT_EQ(run().status, 0);
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_THAT(drafts(), IsEmpty());
+}
+
 TEST_F(KvfixRun, AnAbortLeavesTheCurrentAndLaterFilesAsTheyWere) {
   // The duplicate stops the run in the third file, where the test can interrupt it.
   import(FileId::Schedule, {{ kSchedule.record_no, "1" }});
@@ -179,6 +199,20 @@ TEST_F(KvfixRun, NewFilesKeepThePermissionsOfTheOld) {
   EXPECT_EQ(mode_of("VQ1.DAT"), fs::perms{0600});
   EXPECT_EQ(mode_of("VQ1.K1"), fs::perms{0660});
   EXPECT_EQ(mode_of("VQ1.K2"), fs::perms{0600});
+}
+
+TEST_F(KvfixRun, TheDraftsOfAPrivateFileArePrivate) {
+  fs::permissions(scratch.home() / "VQ2.DAT", fs::perms{0600});
+  type("<F10>").type_ahead("x").expect_text("ESC to Abort");
+  then([&] {
+    for (const char* name : {"KVFIX.B-A", "KVFIX.B-H", "KVFIX.C-A"}) {
+      const bool is_private = std::string_view(name) < "KVFIX.C";
+      EXPECT_EQ(fs::status(scratch.home() / name).permissions(),
+                is_private ? fs::perms{0600} : fs::status(scratch.home() / "VQ3.DAT").permissions())
+          << name;
+    }
+  }).type("<Esc>");
+  EXPECT_THAT(run().reason, HasSubstr("Aborted: VQ1.DAT"));
 }
 
 TEST_F(KvfixRun, AnIndexThatComesOutAsItWasStaysInPlace) {

@@ -5,6 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "runtime/database/index_buffer.h"
+#include "runtime/database/index_page.h"
+#include "runtime/database/page_cache.h"
 #include "tests/support/database_fixture.h"
 
 namespace {
@@ -270,6 +273,38 @@ TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {
     ASSERT_TRUE(next_key_retry(indexes[n % 6], record, key));
     ASSERT_EQ(key, numbered_key(n));
   }
+}
+
+TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWriting) {
+  const auto fill = [](const char* name, bool apart) {
+    IndexFile index;
+    create_index_file_retry(index, name, 6, Duplicates::Allowed);
+    if (apart) keep_pages_apart(index);
+    for (int n = 0; n < 900; ++n) {
+      const std::string key = numbered_key((n * 7919) % 300);
+      EXPECT_TRUE(apart ? add_key_apart(index, n + 1, key) : add_key_retry(index, n + 1, key));
+    }
+    EXPECT_FALSE(apart ? add_key_apart(index, 1, numbered_key(0))
+                       : add_key_retry(index, 1, numbered_key(0)));
+    write_out_index_file_retry(index);
+    close_index_file_retry(index);
+  };
+  fill("A.K1", false);  // through four slots
+  engine().profile.page_slots = 64;
+  fill("A.K2", true);
+  EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
+
+  engine().profile.page_slots = 3;
+  IndexFile index;
+  create_index_file_retry(index, "A.K3", 6, Duplicates::Refused);
+  keep_pages_apart(index);
+  const std::size_t size = scratch.read("A.K3").size();
+  int added = 0;
+  EXPECT_THROW(for (;; ++added) add_key_apart(index, added + 1, numbered_key(added)),
+               PagesOutgrewCache);
+  EXPECT_EQ(added, kFullPage + kHalfPage + 1);  // until the second leaf is full and must split
+  EXPECT_EQ(scratch.read("A.K3").size(), size);
+  abandon_index_file(index);
 }
 
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {

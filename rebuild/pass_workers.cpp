@@ -1,0 +1,183 @@
+#include "rebuild/pass_workers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "contacts/data/keys.h"
+#include "rebuild/survey.h"
+#include "runtime/database/index_buffer.h"
+#include "runtime/database/index_page.h"
+#include "runtime/database/page_cache.h"
+
+namespace rebuild {
+namespace {
+
+/// A thread tells of its progress, and looks whether it is to pause, after so many records.
+constexpr RecordNumber kRecordsPerReport = 256;
+constexpr std::size_t kReadBytes = std::size_t{128} << 10;
+constexpr std::size_t kMostThreads = 3;
+/// For the pages of the passes that run at once. A rebuild stays within 64 MB.
+constexpr std::size_t kPageMemory = std::size_t{40} << 20;
+
+/// Reads the records one after another, many at a time.
+class RecordReader {
+ public:
+  explicit RecordReader(const runtime::DataFile& file)
+      : file_(file),
+        length_(file.record_length),
+        buffer_(std::max(kReadBytes / length_, std::size_t{1}) * length_) {}
+
+  /// False when the file could not be read to the record.
+  bool read(RecordNumber number, std::span<char> record) {
+    const auto offset = static_cast<std::int64_t>(number) * static_cast<std::int64_t>(length_);
+    if (offset < start_ || offset + static_cast<std::int64_t>(length_) > start_ + held_) {
+      const auto read = file_.file.read_written_at(offset, buffer_);
+      if (!read || *read < length_) return false;
+      start_ = offset;
+      held_ = static_cast<std::int64_t>(*read);
+    }
+    std::memcpy(record.data(), buffer_.data() + (offset - start_), length_);
+    return true;
+  }
+
+ private:
+  const runtime::DataFile& file_;
+  std::size_t length_;
+  std::vector<char> buffer_;
+  std::int64_t start_ = 0;
+  std::int64_t held_ = 0;
+};
+
+}  // namespace
+
+PassWorkers::PassWorkers(const runtime::DataFile& source, contacts::FileId file,
+                         std::vector<Pass> passes, int threads)
+    : source_(source),
+      file_(file),
+      records_(source.record_count - 1),
+      passes_(std::move(passes)),
+      most_at_once_(static_cast<std::size_t>(std::max(threads, 1))),
+      tracks_(passes_.size()) {
+  // Tables that are made at their first use are made here, before the threads share them.
+  contacts::Record blank(file_);
+  for (const Pass& pass : passes_) static_cast<void>(contacts::build_key(blank, pass.index->id));
+
+  const std::size_t count = std::min(most_at_once_, passes_.size());
+  threads_.reserve(count);
+  for (std::size_t each = 0; each < count; ++each) threads_.emplace_back([this] { work(); });
+}
+
+PassWorkers::~PassWorkers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  gate_.notify_all();
+  threads_.clear();
+}
+
+int PassWorkers::threads_for(RecordNumber records) {
+  // A page of the cache holds a page of any index, and each but the root is at least half full.
+  const std::size_t pages = static_cast<std::size_t>(records) / runtime::kHalfPage + 2;
+  if (pages > runtime::engine().profile.page_slots) return 0;
+  const std::size_t fitting = kPageMemory / (pages * sizeof(runtime::IndexPage));
+  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 2U) - 1;
+  return static_cast<int>(std::min({fitting, cores, kMostThreads}));
+}
+
+PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patience) {
+  std::unique_lock lock(mutex_);
+  PassState& state = tracks_[pass].state;
+  news_.wait_for(lock, patience, [&] { return state.is_finished || !state.repeated.empty(); });
+  PassState seen = state;
+  state.repeated.clear();
+  if (!seen.is_finished) seen.done = tracks_[pass].done;
+  return seen;
+}
+
+void PassWorkers::pause() { paused_ = true; }
+
+void PassWorkers::resume() {
+  {
+    const std::lock_guard lock(mutex_);
+    paused_ = false;
+  }
+  gate_.notify_all();
+}
+
+void PassWorkers::release(std::size_t pass) {
+  {
+    const std::lock_guard lock(mutex_);
+    released_ = std::max(released_, pass + 1);
+  }
+  gate_.notify_all();
+}
+
+void PassWorkers::work() {
+  for (;;) {
+    std::size_t pass = 0;
+    {
+      std::unique_lock lock(mutex_);
+      gate_.wait(lock, [&] {
+        return stopping_ || next_pass_ == passes_.size() ||
+               (!paused_ && next_pass_ < released_ + most_at_once_);
+      });
+      if (stopping_ || next_pass_ == passes_.size()) return;
+      pass = next_pass_++;
+    }
+    run(pass);
+  }
+}
+
+bool PassWorkers::may_go_on() {
+  if (paused_) {
+    std::unique_lock lock(mutex_);
+    gate_.wait(lock, [&] { return stopping_ || !paused_; });
+  }
+  return !stopping_;
+}
+
+void PassWorkers::run(std::size_t pass) {
+  const contacts::IndexDefinition& index = *passes_[pass].index;
+  runtime::IndexFile& draft = *passes_[pass].draft;
+  Track& track = tracks_[pass];
+  RecordReader reader(source_);
+  contacts::Record record(file_);
+  RecordNumber memo_blocks = 0;
+  try {
+    for (RecordNumber place = 1; place <= records_; ++place) {
+      if (place % kRecordsPerReport == 0) {
+        track.done = place - 1;
+        if (!may_go_on()) return;
+      }
+      if (!reader.read(place, record.buffer())) return finish(pass, memo_blocks, true);
+      if (record.status() == runtime::kMemoRecord) ++memo_blocks;
+      if (!holds_data(record)) continue;
+      std::string key = contacts::build_key(record, index.id);
+      if (!runtime::add_key_apart(draft, place, key)) {
+        const std::lock_guard lock(mutex_);
+        track.state.repeated.push_back({place, std::move(key)});
+        track.done = place;
+        news_.notify_all();
+      }
+    }
+  } catch (...) {
+    return finish(pass, memo_blocks, true);
+  }
+  finish(pass, memo_blocks, false);
+}
+
+void PassWorkers::finish(std::size_t pass, RecordNumber memo_blocks, bool failed) {
+  {
+    const std::lock_guard lock(mutex_);
+    PassState& state = tracks_[pass].state;
+    state.done = records_;
+    state.memo_blocks = memo_blocks;
+    state.has_failed = failed;
+    state.is_finished = true;
+  }
+  news_.notify_all();
+}
+
+}  // namespace rebuild

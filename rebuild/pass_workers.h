@@ -1,0 +1,102 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "contacts/data/indexes.h"
+#include "contacts/data/record.h"
+#include "runtime/database/descriptors.h"
+
+namespace rebuild {
+
+using contacts::RecordNumber;
+
+/// A key that an index without duplicates already held, and the record that brought it again.
+struct RepeatedKey {
+  RecordNumber record = 0;
+  std::string key;
+};
+
+/// What a pass has done so far.
+struct PassState {
+  RecordNumber done = 0;              ///< records read
+  std::vector<RepeatedKey> repeated;  ///< since the last look
+  bool is_finished = false;
+  /// It could not be done apart, and is to be done again the usual way. Its draft is in no state.
+  bool has_failed = false;
+  RecordNumber memo_blocks = 0;  ///< once it is finished
+};
+
+/// Builds the indexes of one data file side by side, each from all of its records, on threads of
+/// their own. Nothing but reading a key from the records and adding it to its draft happens there:
+/// the caller shows each pass and acts on its repeated keys in turn, as if it made them itself.
+///
+/// The records must not change while the passes run. The drafts are new, and their pages kept
+/// apart (`runtime::keep_pages_apart`). Passes start in order, and no more of them hold pages at
+/// once than there are threads: the caller lets go of a finished one with `release`.
+class PassWorkers {
+ public:
+  struct Pass {
+    const contacts::IndexDefinition* index;
+    runtime::IndexFile* draft;
+  };
+
+  PassWorkers(const runtime::DataFile& source, contacts::FileId file, std::vector<Pass> passes,
+              int threads);
+  /// Stops the passes that still run; their drafts are then in no state.
+  ~PassWorkers();
+  PassWorkers(const PassWorkers&) = delete;
+  PassWorkers& operator=(const PassWorkers&) = delete;
+
+  /// Waits at most so long for the pass to finish or to repeat a key, and gives what it has done.
+  /// The keys given are not given again.
+  PassState look_at(std::size_t pass, std::chrono::milliseconds patience);
+
+  /// The passes stand still, without using the processor, until `resume`.
+  void pause();
+  void resume();
+
+  /// The pass's pages have been written out: another pass may take its place.
+  void release(std::size_t pass);
+
+  /// The number of threads that suits passes over so many records of a file, within the memory
+  /// that a rebuild may use.
+  static int threads_for(RecordNumber records);
+
+ private:
+  struct Track {
+    std::atomic<RecordNumber> done = 0;
+    PassState state;  ///< guarded by `mutex_`, but for `done`
+  };
+
+  void work();
+  void run(std::size_t pass);
+  /// Waits while paused. False when the passes are to stop.
+  bool may_go_on();
+  void finish(std::size_t pass, RecordNumber memo_blocks, bool failed);
+
+  const runtime::DataFile& source_;
+  contacts::FileId file_;
+  RecordNumber records_;
+  std::vector<Pass> passes_;
+  std::size_t most_at_once_;
+
+  std::mutex mutex_;
+  std::condition_variable news_;  ///< for the caller
+  std::condition_variable gate_;  ///< for the threads
+  std::deque<Track> tracks_;      ///< of each pass
+  std::size_t next_pass_ = 0;
+  std::size_t released_ = 0;
+  std::atomic<bool> paused_ = false;
+  std::atomic<bool> stopping_ = false;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace rebuild
