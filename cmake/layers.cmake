@@ -1,6 +1,8 @@
 # Writes the build's graph for scripts/check-layers to layers.txt: a line "uses TARGET NAMED..." for
-# each target, with the project's targets that it names, and a line "source TARGET FILE" for each of
-# its sources, relative to the project's folder.
+# each target, with the project's targets that it names, a line "format TARGET" for a library that
+# holds a file format which a program shares with the build-time tools (its TELVINOR_FORMAT
+# property), and a line "source TARGET FILE" for each of its sources, relative to the project's
+# folder.
 
 function(telvinor_describe_folder folder lines_variable)
   set(lines ${${lines_variable}})
@@ -26,6 +28,10 @@ function(telvinor_describe_folder folder lines_variable)
     endforeach()
     list(JOIN used " " used)
     list(APPEND lines "uses ${target} ${type} ${used}")
+    get_target_property(format ${target} TELVINOR_FORMAT)
+    if(format)
+      list(APPEND lines "format ${target}")
+    endif()
 
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_folder ${target} SOURCE_DIR)
