@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -164,13 +165,28 @@ Status remove_file(std::string_view path, Sync sync) {
 }
 
 Status rename_file(std::string_view from, std::string_view to, Sync sync) {
+  DisplacedFiles displaced;
+  return rename_file(from, to, sync, displaced);
+}
+
+Status rename_file(std::string_view from, std::string_view to, Sync sync,
+                   DisplacedFiles& displaced) {
   const Result<HeldFile> source = hold(from);
   if (!source) return source.status();
-  const Result<HeldFile> target = hold(to);
+  Result<HeldFile> target = hold(to);
   if (!target) return target.status();
   if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(target->host);
+  if (target->guard) displaced.descriptors_.push_back(target->guard.release());
   return {};
+}
+
+DisplacedFiles::~DisplacedFiles() {
+  if (descriptors_.size() == 1) ::close(descriptors_.front());
+  if (descriptors_.size() <= 1) return;
+  std::vector<std::jthread> closes;
+  closes.reserve(descriptors_.size());
+  for (const int descriptor : descriptors_) closes.emplace_back([descriptor] { ::close(descriptor); });
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

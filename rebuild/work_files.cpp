@@ -133,10 +133,11 @@ void WorkFiles::replace_old_files() {
     keep_permissions(index_path(*index), draft_path(*index));
   }
   if (has_copy()) replace_data_file();
+  platform::DisplacedFiles old_indexes;
   for (const IndexDefinition* index : changed) {
     const auto sync = index == changed.back() ? platform::Sync::Now : platform::Sync::WithNext;
-    require(platform::rename_file(draft_path(*index), index_path(*index), sync), "replace",
-            index_file_name(index->id));
+    require(platform::rename_file(draft_path(*index), index_path(*index), sync, old_indexes),
+            "replace", index_file_name(index->id));
   }
 }
 
