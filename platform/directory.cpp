@@ -157,10 +157,16 @@ bool may_change(std::string_view directory) {
 }
 
 Status remove_file(std::string_view path, Sync sync) {
-  const Result<HeldFile> file = hold(path);
+  DisplacedFiles displaced;
+  return remove_file(path, sync, displaced);
+}
+
+Status remove_file(std::string_view path, Sync sync, DisplacedFiles& displaced) {
+  Result<HeldFile> file = hold(path);
   if (!file) return file.status();
   if (disk().remove(file->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(file->host);
+  if (file->guard) displaced.descriptors_.push_back(file->guard.release());
   return {};
 }
 

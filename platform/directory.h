@@ -62,11 +62,14 @@ class DisplacedFiles {
   ~DisplacedFiles();
 
  private:
+  friend Status remove_file(std::string_view, Sync, DisplacedFiles&);
   friend Status rename_file(std::string_view, std::string_view, Sync, DisplacedFiles&);
   std::vector<int> descriptors_;
 };
 
-/// As `rename_file`, but the file that `to` named is let go of only with `displaced`.
+/// As `remove_file` and `rename_file`, but the file that the name stood for is let go of only
+/// with `displaced`.
+Status remove_file(std::string_view path, Sync sync, DisplacedFiles& displaced);
 Status rename_file(std::string_view from, std::string_view to, Sync sync,
                    DisplacedFiles& displaced);
 

@@ -113,11 +113,13 @@ void WorkFiles::replace_old_files() {
   // An index that came out as it was stays in place, which spares the disk the copy. Where the
   // records stay where they were, that is most of them.
   std::vector<const IndexDefinition*> changed;
+  platform::DisplacedFiles dropped;
   for (const IndexDefinition& index : indexes_of(id_)) {
     runtime::IndexFile& draft = indexes_.at(index.number - 1);
     if (!has_copy() && platform::same_contents(draft.file, index_path(index))) {
       runtime::abandon_index_file(draft);
-      static_cast<void>(platform::remove_file(draft_path(index), platform::Sync::WithNext));
+      static_cast<void>(
+          platform::remove_file(draft_path(index), platform::Sync::WithNext, dropped));
     } else {
       changed.push_back(&index);
     }
