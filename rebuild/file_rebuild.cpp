@@ -32,7 +32,7 @@ constexpr RecordNumber kLongestStride = 2048;
 /// How often the passes that run apart are shown: as often as the screen is drawn.
 constexpr std::chrono::milliseconds kLookInterval{33};
 /// Below this, starting the threads costs more than the passes.
-constexpr RecordNumber kFewestRecordsApart = 2048;
+constexpr RecordNumber kFewestRecordsApart = 256;
 
 struct Job {
   WorkFiles& files;
