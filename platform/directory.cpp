@@ -192,7 +192,8 @@ DisplacedFiles::~DisplacedFiles() {
   if (descriptors_.size() <= 1) return;
   std::vector<std::jthread> closes;
   closes.reserve(descriptors_.size());
-  for (const int descriptor : descriptors_) closes.emplace_back([descriptor] { ::close(descriptor); });
+  for (const int descriptor : descriptors_)
+    closes.emplace_back([descriptor] { ::close(descriptor); });
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {
