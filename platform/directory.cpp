@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -192,8 +193,13 @@ DisplacedFiles::~DisplacedFiles() {
   if (descriptors_.size() <= 1) return;
   std::vector<std::jthread> closes;
   closes.reserve(descriptors_.size());
-  for (const int descriptor : descriptors_)
-    closes.emplace_back([descriptor] { ::close(descriptor); });
+  for (const int descriptor : descriptors_) {
+    try {
+      closes.emplace_back([descriptor] { ::close(descriptor); });
+    } catch (const std::system_error&) {
+      ::close(descriptor);  // no thread to spare: then it waits here
+    }
+  }
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {
