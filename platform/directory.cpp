@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -156,21 +158,48 @@ bool may_change(std::string_view directory) {
 }
 
 Status remove_file(std::string_view path, Sync sync) {
-  const Result<HeldFile> file = hold(path);
+  DisplacedFiles displaced;
+  return remove_file(path, sync, displaced);
+}
+
+Status remove_file(std::string_view path, Sync sync, DisplacedFiles& displaced) {
+  Result<HeldFile> file = hold(path);
   if (!file) return file.status();
   if (disk().remove(file->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(file->host);
+  if (file->guard) displaced.descriptors_.push_back(file->guard.release());
   return {};
 }
 
 Status rename_file(std::string_view from, std::string_view to, Sync sync) {
+  DisplacedFiles displaced;
+  return rename_file(from, to, sync, displaced);
+}
+
+Status rename_file(std::string_view from, std::string_view to, Sync sync,
+                   DisplacedFiles& displaced) {
   const Result<HeldFile> source = hold(from);
   if (!source) return source.status();
-  const Result<HeldFile> target = hold(to);
+  Result<HeldFile> target = hold(to);
   if (!target) return target.status();
   if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(target->host);
+  if (target->guard) displaced.descriptors_.push_back(target->guard.release());
   return {};
+}
+
+DisplacedFiles::~DisplacedFiles() {
+  if (descriptors_.size() == 1) ::close(descriptors_.front());
+  if (descriptors_.size() <= 1) return;
+  std::vector<std::jthread> closes;
+  closes.reserve(descriptors_.size());
+  for (const int descriptor : descriptors_) {
+    try {
+      closes.emplace_back([descriptor] { ::close(descriptor); });
+    } catch (const std::system_error&) {
+      ::close(descriptor);  // no thread to spare: then it waits here
+    }
+  }
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

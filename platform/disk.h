@@ -49,6 +49,8 @@ class Descriptor {
 
   explicit operator bool() const { return number_ >= 0; }
   int number() const { return number_; }
+  /// Gives the descriptor up to the caller, who closes it.
+  int release() { return std::exchange(number_, -1); }
 
  private:
   int number_;

@@ -24,13 +24,15 @@ namespace {
 using contacts::IndexDefinition;
 using contacts::Record;
 
-/// A pass draws its progress and looks at the keyboard about this often, not at every record.
+/// A pass looks at the keyboard about this often, not at every record.
 constexpr RecordNumber kLooksPerPass = 200;
+/// It draws its progress about as often as the bar can grow by a cell, and before a box.
+constexpr RecordNumber kDrawsPerPass = 55;
 constexpr RecordNumber kLongestStride = 2048;
 /// How often the passes that run apart are shown: as often as the screen is drawn.
 constexpr std::chrono::milliseconds kLookInterval{33};
 /// Below this, starting the threads costs more than the passes.
-constexpr RecordNumber kFewestRecordsApart = 2048;
+constexpr RecordNumber kFewestRecordsApart = 256;
 
 struct Job {
   WorkFiles& files;
@@ -86,6 +88,7 @@ bool build_index(Job& job, const IndexDefinition& index) {
   runtime::IndexFile& draft = files.start_index(index);
   const RecordNumber total = last_record(source);
   const RecordNumber stride = std::clamp(total / kLooksPerPass, 1, kLongestStride);
+  const RecordNumber drawing_stride = std::clamp(total / kDrawsPerPass, 1, kLongestStride);
   show_pass(job.progress, index);
 
   Record record(files.id());
@@ -95,16 +98,16 @@ bool build_index(Job& job, const IndexDefinition& index) {
     if (record.status() == runtime::kMemoRecord) ++memo_blocks;
     const RecordNumber number = is_copying ? append_record_to_copy(job, record) : place;
 
-    bool is_time_to_look = place % stride == 0 || place == total;
+    bool is_time_to_draw = place % drawing_stride == 0 || place == total;
     if (holds_data(record)) {
       const std::string key = build_key(record, index.id);
       if (!runtime::add_key_retry(draft, number, key)) {
         handle_duplicate(job, index, number, key);
-        is_time_to_look = true;
+        is_time_to_draw = true;
       }
     }
-    if (is_time_to_look) {
-      show_position(job.progress, place, total);
+    if (is_time_to_draw || place % stride == 0) {
+      if (is_time_to_draw || runtime::key_waiting()) show_position(job.progress, place, total);
       if (!may_continue()) return false;
     }
   }

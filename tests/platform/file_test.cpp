@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <utility>
@@ -208,6 +209,30 @@ TEST_F(FileTest, FilesCommittedTogetherAreSyncedOnceAndAFailedSyncIsReportedByIt
   EXPECT_FALSE(files[1].commit()) << "a retry syncs again";
   EXPECT_EQ(disk.syncs, 4);
   EXPECT_EQ(disk.directory_syncs, 1);
+}
+
+TEST_F(FileTest, FilesPutOutOfTheWayStayHeldUntilTheyAreLetGoOfTogether) {
+  const auto open_files = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  const auto before = open_files();
+  {
+    DisplacedFiles displaced;
+    for (const std::string name : {"ONE", "TWO"}) {
+      scratch.write(name, "old");
+      scratch.write(name + ".NEW", "new");
+      ASSERT_TRUE(rename_file(name + ".NEW", name, Sync::WithNext, displaced));
+    }
+    scratch.write("FRESH.NEW", "new");
+    ASSERT_TRUE(rename_file("FRESH.NEW", "FRESH", Sync::WithNext, displaced));  // displaces none
+    scratch.write("GONE", "old");
+    ASSERT_TRUE(remove_file("GONE", Sync::Now, displaced));
+    EXPECT_FALSE(rename_file("MISSING", "ONE", Sync::Now, displaced));
+    EXPECT_EQ(open_files(), before + 3);
+    EXPECT_EQ(scratch.read("TWO"), "new");
+  }
+  EXPECT_EQ(open_files(), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
 }
 
 TEST_F(FileTest, AReplacedFileIsWholeWhateverGoesWrong) {

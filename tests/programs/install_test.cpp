@@ -101,7 +101,10 @@ TEST_F(Distribution, APatchedRecordTakesEffectAndADamagedArchiveInstallsNothing)
   installer.replace(installer.find("INSTKES1") + 48, 6, "\5C:\\XY");
   scratch.write(dist / "install", installer);
   std::string archive = scratch.read(dist / "TELVINOR.EXE");
-  archive[archive.size() / 2] ^= 1;
+  // More than a bit: a flipped bit can move a copy within a run of zeros and change nothing.
+  for (std::size_t place = archive.size() / 2; place < archive.size() / 2 + 16; ++place) {
+    archive[place] = static_cast<char>(~archive[place]);
+  }
   scratch.write(dist / "TELVINOR.EXE", archive);
 
   EXPECT_EQ(run(dist / "install", home,
