@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <utility>
 
 #include "contacts/data/keys.h"
@@ -21,49 +20,34 @@ constexpr std::size_t kMostThreads = 3;
 /// For the pages of the passes that run at once. A rebuild stays within 64 MB.
 constexpr std::size_t kPageMemory = std::size_t{40} << 20;
 
-/// Reads the records one after another: from what the passes share of the file where that holds
-/// them, else many at a time from the disk.
+/// Reads the records one after another, many at a time.
 class RecordReader {
  public:
-  RecordReader(const runtime::DataFile& file, std::span<const char> shared)
-      : file_(file), length_(file.record_length), held_(shared) {}
+  explicit RecordReader(const runtime::DataFile& file)
+      : file_(file),
+        length_(file.record_length),
+        buffer_(std::max(kReadBytes / length_, std::size_t{1}) * length_) {}
 
   /// False when the file could not be read to the record.
   bool read(RecordNumber number, std::span<char> record) {
     const auto offset = static_cast<std::int64_t>(number) * static_cast<std::int64_t>(length_);
-    if (offset < start_ ||
-        offset + static_cast<std::int64_t>(length_) > start_ + std::ssize(held_)) {
-      if (buffer_.empty()) buffer_.resize(std::max(kReadBytes / length_, std::size_t{1}) * length_);
+    if (offset < start_ || offset + static_cast<std::int64_t>(length_) > start_ + held_) {
       const auto read = file_.file.read_written_at(offset, buffer_);
       if (!read || *read < length_) return false;
       start_ = offset;
-      held_ = std::span<const char>(buffer_).first(*read);
+      held_ = static_cast<std::int64_t>(*read);
     }
-    std::memcpy(record.data(), held_.data() + (offset - start_), length_);
+    std::memcpy(record.data(), buffer_.data() + (offset - start_), length_);
     return true;
   }
 
  private:
   const runtime::DataFile& file_;
   std::size_t length_;
-  std::span<const char> held_;
   std::vector<char> buffer_;
   std::int64_t start_ = 0;
+  std::int64_t held_ = 0;
 };
-
-/// Reads a file of up to so many bytes once for all its passes, not once in each.
-constexpr std::size_t kLargestSharedFile = std::size_t{4} << 20;
-
-/// The records and the STATUS record before them, as far as they could be read; none from a file
-/// too large to hold.
-std::vector<char> read_whole(const runtime::DataFile& file, RecordNumber records) {
-  const std::size_t size = (static_cast<std::size_t>(records) + 1) * file.record_length;
-  if (size > kLargestSharedFile) return {};
-  std::vector<char> bytes(size);
-  const auto read = file.file.read_written_at(0, bytes);
-  bytes.resize(read ? *read : 0);
-  return bytes;
-}
 
 }  // namespace
 
@@ -72,7 +56,6 @@ PassWorkers::PassWorkers(const runtime::DataFile& source, contacts::FileId file,
     : source_(source),
       file_(file),
       records_(source.record_count - 1),
-      held_records_(read_whole(source, records_)),
       passes_(std::move(passes)),
       most_at_once_(static_cast<std::size_t>(std::max(threads, 1))),
       tracks_(passes_.size()) {
@@ -159,7 +142,7 @@ void PassWorkers::run(std::size_t pass) {
   const contacts::IndexDefinition& index = *passes_[pass].index;
   runtime::IndexFile& draft = *passes_[pass].draft;
   Track& track = tracks_[pass];
-  RecordReader reader(source_, held_records_);
+  RecordReader reader(source_);
   contacts::Record record(file_);
   RecordNumber memo_blocks = 0;
   try {

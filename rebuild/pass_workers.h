@@ -85,8 +85,6 @@ class PassWorkers {
   const runtime::DataFile& source_;
   contacts::FileId file_;
   RecordNumber records_;
-  /// The whole of a small data file, read once for every pass; else empty.
-  std::vector<char> held_records_;
   std::vector<Pass> passes_;
   std::size_t most_at_once_;
 
