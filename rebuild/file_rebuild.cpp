@@ -122,9 +122,9 @@ bool build_index(Job& job, const IndexDefinition& index) {
   return true;
 }
 
-/// The memory that a pass's pages may take at most, each but the root half full.
+/// The memory that a pass's pages may take at most.
 std::size_t page_memory_of_pass(RecordNumber records) {
-  return (static_cast<std::size_t>(records) / runtime::kHalfPage + 2) * sizeof(runtime::IndexPage);
+  return PassWorkers::most_pages_for(records) * sizeof(runtime::IndexPage);
 }
 
 /// While the workers stand still, so that a box that waits for a key leaves the processor idle.

@@ -77,9 +77,12 @@ PassWorkers::~PassWorkers() {
   threads_.clear();
 }
 
+std::size_t PassWorkers::most_pages_for(RecordNumber records) {
+  return static_cast<std::size_t>(records) / runtime::kHalfPage + 2;
+}
+
 int PassWorkers::threads_for(RecordNumber records) {
-  // A page of the cache holds a page of any index, and each but the root is at least half full.
-  const std::size_t pages = static_cast<std::size_t>(records) / runtime::kHalfPage + 2;
+  const std::size_t pages = most_pages_for(records);
   if (pages > runtime::engine().profile.page_slots) return 0;
   const std::size_t fitting = kPageMemory / (pages * sizeof(runtime::IndexPage));
   const std::size_t cores = std::max(std::thread::hardware_concurrency(), 2U) - 1;

@@ -70,6 +70,10 @@ class PassWorkers {
   /// that a rebuild may use.
   static int threads_for(RecordNumber records);
 
+  /// The most pages that a pass over so many records may hold: a page of the cache holds a page of
+  /// any index, and each but the root is at least half full.
+  static std::size_t most_pages_for(RecordNumber records);
+
  private:
   struct Track {
     std::atomic<RecordNumber> done = 0;
