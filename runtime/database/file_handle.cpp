@@ -27,6 +27,11 @@ platform::Status attach(DataFile& file, platform::Result<File> opened) {
   return {};
 }
 
+/// An error of a call on the whole file is reported against its status record.
+void report_failure(DataFile& file, const platform::Status& status) {
+  if (!status) report_io_error(file, kStatusRecord, status);
+}
+
 std::int64_t record_offset(const DataFile& file, RecordNumber number) {
   return number * static_cast<std::int64_t>(file.record_length);
 }
@@ -74,33 +79,18 @@ void dos_write(DataFile& file, RecordNumber number, std::span<const char> record
 
 std::int64_t dos_file_size(DataFile& file) {
   const platform::Result<std::int64_t> size = file.file.size();
-  if (!size) report_io_error(file, kStatusRecord, size.status());
+  if (!size) report_failure(file, size.status());
   return *size;
 }
 
-void write_out_handle(DataFile& file) {
-  const platform::Status written = file.file.write_out();
-  if (!written) report_io_error(file, kStatusRecord, written);
-}
+void write_out_handle(DataFile& file) { report_failure(file, file.file.write_out()); }
 
-void commit_handle(DataFile& file) {
-  const platform::Status committed = file.file.commit();
-  if (!committed) report_io_error(file, kStatusRecord, committed);
-}
+void commit_handle(DataFile& file) { report_failure(file, file.file.commit()); }
 
-void release_buffer_of(DataFile& file) {
-  const platform::Status released = file.file.release_buffer();
-  if (!released) report_io_error(file, kStatusRecord, released);
-}
+void release_buffer_of(DataFile& file) { report_failure(file, file.file.release_buffer()); }
 
-void start_storing(DataFile& file) {
-  const platform::Status started = file.file.start_storing();
-  if (!started) report_io_error(file, kStatusRecord, started);
-}
+void start_storing(DataFile& file) { report_failure(file, file.file.start_storing()); }
 
-void dos_close(DataFile& file) {
-  const platform::Status closed = file.file.close();
-  if (!closed) report_io_error(file, kStatusRecord, closed);
-}
+void dos_close(DataFile& file) { report_failure(file, file.file.close()); }
 
 }  // namespace runtime
