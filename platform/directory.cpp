@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -19,6 +19,7 @@
 #include "platform/locks.h"
 #include "platform/names.h"
 #include "platform/paths.h"
+#include "platform/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -189,17 +190,11 @@ Status rename_file(std::string_view from, std::string_view to, Sync sync,
 }
 
 DisplacedFiles::~DisplacedFiles() {
-  if (descriptors_.size() == 1) ::close(descriptors_.front());
-  if (descriptors_.size() <= 1) return;
-  std::vector<std::jthread> closes;
+  std::vector<std::function<void()>> closes;
   closes.reserve(descriptors_.size());
-  for (const int descriptor : descriptors_) {
-    try {
-      closes.emplace_back([descriptor] { ::close(descriptor); });
-    } catch (const std::system_error&) {
-      ::close(descriptor);  // no thread to spare: then it waits here
-    }
-  }
+  for (const int descriptor : descriptors_)
+    closes.emplace_back([descriptor] { ::close(descriptor); });
+  run_side_by_side(closes);
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

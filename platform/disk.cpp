@@ -5,24 +5,26 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <thread>
+#include <functional>
+
+#include "platform/side_by_side.h"
 
 namespace platform {
 namespace {
 
 int error_of_sync(int outcome) { return outcome == 0 ? 0 : errno != 0 ? errno : EIO; }
 
-/// Each sync waits on a thread of its own, and all have ended on return.
+/// The syncs wait side by side, and all have ended on return.
 class HostDisk final : public Disk {
  public:
   std::vector<int> sync_each(std::span<const int> descriptors) override {
     std::vector<int> errors(descriptors.size());
-    std::vector<std::jthread> syncs;
+    std::vector<std::function<void()>> syncs;
     syncs.reserve(descriptors.size());
     for (std::size_t each = 0; each < descriptors.size(); ++each) {
       syncs.emplace_back([&, each] { errors[each] = error_of_sync(sync(descriptors[each])); });
     }
-    syncs.clear();
+    run_side_by_side(syncs);
     return errors;
   }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "contacts/data/keys.h"
@@ -63,9 +65,16 @@ PassWorkers::PassWorkers(const runtime::DataFile& source, contacts::FileId file,
   contacts::Record blank(file_);
   for (const Pass& pass : passes_) static_cast<void>(contacts::build_key(blank, pass.index->id));
 
+  // Fewer threads share the passes when not all can be had; with none, each is done the usual way.
   const std::size_t count = std::min(most_at_once_, passes_.size());
-  threads_.reserve(count);
-  for (std::size_t each = 0; each < count; ++each) threads_.emplace_back([this] { work(); });
+  for (std::size_t each = 0; each < count; ++each) {
+    try {
+      threads_.start([this] { work(); });
+    } catch (const std::system_error&) {
+      if (each > 0) break;
+      for (Track& track : tracks_) track.state = {.is_finished = true, .has_failed = true};
+    }
+  }
 }
 
 PassWorkers::~PassWorkers() {
@@ -74,7 +83,7 @@ PassWorkers::~PassWorkers() {
     stopping_ = true;
   }
   gate_.notify_all();
-  threads_.clear();
+  threads_.wait();
 }
 
 std::size_t PassWorkers::most_pages_for(RecordNumber records) {

@@ -7,11 +7,11 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "contacts/data/indexes.h"
 #include "contacts/data/record.h"
+#include "platform/side_by_side.h"
 #include "runtime/database/descriptors.h"
 
 namespace rebuild {
@@ -100,7 +100,7 @@ class PassWorkers {
   std::size_t released_ = 0;
   std::atomic<bool> paused_ = false;
   std::atomic<bool> stopping_ = false;
-  std::vector<std::jthread> threads_;
+  platform::TaskGroup threads_;
 };
 
 }  // namespace rebuild
