@@ -190,6 +190,11 @@ Status rename_file(std::string_view from, std::string_view to, Sync sync,
 }
 
 DisplacedFiles::~DisplacedFiles() {
+  if (closing_ == Closing::InTheBackground) {
+    for (const int descriptor : descriptors_)
+      run_in_background([descriptor] { ::close(descriptor); });
+    return;
+  }
   std::vector<std::function<void()>> closes;
   closes.reserve(descriptors_.size());
   for (const int descriptor : descriptors_)

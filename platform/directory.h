@@ -53,10 +53,14 @@ Status rename_file(std::string_view from, std::string_view to, Sync sync = Sync:
 
 /// The files that renames have put out of the way, held until this ends. The last close of such a
 /// file gives its room back, which can wait on the file system's journal; closing them side by
-/// side waits about as long as closing one.
+/// side waits about as long as closing one, and closing them in the background not at all.
 class DisplacedFiles {
  public:
-  DisplacedFiles() = default;
+  /// In the background, the files are closed while the program goes on, and may still be open
+  /// when this has ended. Nothing but their room on the disk waits for it.
+  enum class Closing { Waited, InTheBackground };
+
+  explicit DisplacedFiles(Closing closing = Closing::Waited) : closing_(closing) {}
   DisplacedFiles(const DisplacedFiles&) = delete;
   DisplacedFiles& operator=(const DisplacedFiles&) = delete;
   ~DisplacedFiles();
@@ -64,6 +68,7 @@ class DisplacedFiles {
  private:
   friend Status remove_file(std::string_view, Sync, DisplacedFiles&);
   friend Status rename_file(std::string_view, std::string_view, Sync, DisplacedFiles&);
+  Closing closing_;
   std::vector<int> descriptors_;
 };
 

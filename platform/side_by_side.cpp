@@ -96,6 +96,14 @@ void TaskGroup::finished() {
   ended_.notify_all();
 }
 
+void run_in_background(std::function<void()> task) {
+  try {
+    kept_threads().hand_over(task);
+  } catch (const std::system_error&) {
+    task();
+  }
+}
+
 void run_side_by_side(std::span<const std::function<void()>> tasks) {
   if (tasks.empty()) return;
   std::vector<const std::function<void()>*> left;

@@ -35,6 +35,10 @@ class TaskGroup {
   std::size_t running_ = 0;
 };
 
+/// Runs the task on a kept thread, and returns at once. Nothing waits for it: the program may end
+/// before it has, so it must be one that an ending program need not finish.
+void run_in_background(std::function<void()> task);
+
 /// Runs each task side by side, the last of them on the caller's thread, and returns once all have
 /// ended. A task for which no thread can be had runs on the caller's thread too.
 void run_side_by_side(std::span<const std::function<void()>> tasks);

@@ -113,7 +113,8 @@ void WorkFiles::replace_old_files() {
   // An index that came out as it was stays in place, which spares the disk the copy. Where the
   // records stay where they were, that is most of them.
   std::vector<const IndexDefinition*> changed;
-  platform::DisplacedFiles dropped;
+  // Nothing is to wait for the room of the files put out of the way.
+  platform::DisplacedFiles dropped(platform::DisplacedFiles::Closing::InTheBackground);
   for (const IndexDefinition& index : indexes_of(id_)) {
     runtime::IndexFile& draft = indexes_.at(index.number - 1);
     if (!has_copy() && platform::same_contents(draft.file, index_path(index))) {
@@ -135,7 +136,7 @@ void WorkFiles::replace_old_files() {
     keep_permissions(index_path(*index), draft_path(*index));
   }
   if (has_copy()) replace_data_file();
-  platform::DisplacedFiles old_indexes;
+  platform::DisplacedFiles old_indexes(platform::DisplacedFiles::Closing::InTheBackground);
   for (const IndexDefinition* index : changed) {
     const auto sync = index == changed.back() ? platform::Sync::Now : platform::Sync::WithNext;
     require(platform::rename_file(draft_path(*index), index_path(*index), sync, old_indexes),
