@@ -96,7 +96,7 @@ void TaskGroup::finished() {
   ended_.notify_all();
 }
 
-void run_in_background(std::function<void()> task) {
+void run_in_background(const std::function<void()>& task) {
   try {
     kept_threads().hand_over(task);
   } catch (const std::system_error&) {

@@ -37,7 +37,7 @@ class TaskGroup {
 
 /// Runs the task on a kept thread, and returns at once. Nothing waits for it: the program may end
 /// before it has, so it must be one that an ending program need not finish.
-void run_in_background(std::function<void()> task);
+void run_in_background(const std::function<void()>& task);
 
 /// Runs each task side by side, the last of them on the caller's thread, and returns once all have
 /// ended. A task for which no thread can be had runs on the caller's thread too.
