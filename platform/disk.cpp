@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -14,23 +15,29 @@ namespace {
 
 int error_of_sync(int outcome) { return outcome == 0 ? 0 : errno != 0 ? errno : EIO; }
 
-/// The syncs wait side by side, and all have ended on return.
+/// Every file is first sent on its way to the disk, so that the file system can store them all
+/// at once; then a few threads wait for the syncs side by side. All have ended on return.
 class HostDisk final : public Disk {
  public:
   std::vector<int> sync_each(std::span<const int> descriptors) override {
+    constexpr std::size_t kWaiters = 4;
+    for (const int descriptor : descriptors) start_writeback(descriptor);
     std::vector<int> errors(descriptors.size());
-    std::vector<std::function<void()>> syncs;
-    syncs.reserve(descriptors.size());
-    for (std::size_t each = 0; each < descriptors.size(); ++each) {
-      syncs.emplace_back([&, each] { errors[each] = error_of_sync(sync(descriptors[each])); });
+    std::vector<std::function<void()>> shares;
+    for (std::size_t first = 0; first < std::min(kWaiters, descriptors.size()); ++first) {
+      shares.emplace_back([&, first] {
+        for (std::size_t each = first; each < descriptors.size(); each += kWaiters) {
+          errors[each] = error_of_sync(sync(descriptors[each]));
+        }
+      });
     }
-    run_side_by_side(syncs);
+    run_side_by_side(shares);
     return errors;
   }
 };
 
-constinit HostDisk host_disk;
-constinit Disk* disk_in_use = &host_disk;
+constinit HostDisk the_host_disk;
+constinit Disk* disk_in_use = &the_host_disk;
 
 }  // namespace
 
@@ -62,6 +69,8 @@ int Disk::remove(const std::string& path) { return ::unlink(path.c_str()); }
 Disk& disk() { return *disk_in_use; }
 
 Disk& exchange_disk(Disk& other) { return *std::exchange(disk_in_use, &other); }
+
+Disk& host_disk() { return the_host_disk; }
 
 Descriptor::~Descriptor() {
   if (number_ >= 0) ::close(number_);

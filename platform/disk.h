@@ -25,7 +25,8 @@ class Disk {
   virtual int truncate(int descriptor, std::int64_t size);
   virtual int sync(int descriptor);
   /// Syncs each file and gives each result: 0, or the `errno` value. This syncs one after another;
-  /// the host's disk waits for all at once, which its journal serves in about the time of one.
+  /// the host's disk sends all on their way at once and waits for them side by side, which its
+  /// journal serves in about the time of one.
   virtual std::vector<int> sync_each(std::span<const int> descriptors);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int remove(const std::string& path);
@@ -35,6 +36,9 @@ Disk& disk();
 
 /// Puts another disk in the place of the present one, which it returns.
 Disk& exchange_disk(Disk& other);
+
+/// The host's own, whatever disk is in use.
+Disk& host_disk();
 
 /// Owns a host file descriptor; a negative one is none.
 class Descriptor {

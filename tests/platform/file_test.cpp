@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,6 +212,25 @@ TEST_F(FileTest, FilesCommittedTogetherAreSyncedOnceAndAFailedSyncIsReportedByIt
   EXPECT_FALSE(files[1].commit()) << "a retry syncs again";
   EXPECT_EQ(disk.syncs, 4);
   EXPECT_EQ(disk.directory_syncs, 1);
+}
+
+TEST_F(FileTest, TheHostSyncsEveryFileAndTellsEachOnesFailure) {
+  std::vector<int> descriptors;
+  for (int each = 0; each < 9; ++each) {
+    const std::string name = "F" + std::to_string(each);
+    const int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::write(descriptor, "bytes", 5), 5);
+    descriptors.push_back(descriptor);
+  }
+  std::vector<int> synced = descriptors;
+  synced[6] = -1;
+  const std::vector<int> errors = host_disk().sync_each(synced);
+  ASSERT_EQ(errors.size(), synced.size());
+  for (std::size_t each = 0; each < errors.size(); ++each) {
+    EXPECT_EQ(errors[each], each == 6 ? EBADF : 0) << each;
+  }
+  for (const int descriptor : descriptors) ::close(descriptor);
 }
 
 TEST_F(FileTest, FilesPutOutOfTheWayStayHeldUntilTheyAreLetGoOfTogether) {
