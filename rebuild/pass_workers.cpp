@@ -18,7 +18,11 @@ namespace {
 /// A thread tells of its progress, and looks whether it is to pause, after so many records.
 constexpr RecordNumber kRecordsPerReport = 256;
 constexpr std::size_t kReadBytes = std::size_t{128} << 10;
+/// Passes whose pages fit in a core's own cache hardly hold each other up, and so many run at once.
+/// Larger ones wait on memory, where more than three at once gain nothing.
 constexpr std::size_t kMostThreads = 3;
+constexpr std::size_t kMostThreadsInCache = 7;
+constexpr std::size_t kCachedPageMemory = std::size_t{1} << 20;
 /// For the pages of the passes that run at once. A rebuild stays within 64 MB.
 constexpr std::size_t kPageMemory = std::size_t{40} << 20;
 
@@ -93,9 +97,11 @@ std::size_t PassWorkers::most_pages_for(RecordNumber records) {
 int PassWorkers::threads_for(RecordNumber records) {
   const std::size_t pages = most_pages_for(records);
   if (pages > runtime::engine().profile.page_slots) return 0;
-  const std::size_t fitting = kPageMemory / (pages * sizeof(runtime::IndexPage));
+  const std::size_t memory = pages * sizeof(runtime::IndexPage);
+  const std::size_t fitting = kPageMemory / memory;
   const std::size_t cores = std::max(std::thread::hardware_concurrency(), 2U) - 1;
-  return static_cast<int>(std::min({fitting, cores, kMostThreads}));
+  const std::size_t most = memory <= kCachedPageMemory ? kMostThreadsInCache : kMostThreads;
+  return static_cast<int>(std::min({fitting, cores, most}));
 }
 
 PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patience) {
