@@ -260,6 +260,10 @@ void File::abandon() {
   position_ = 0;
 }
 
+void File::leave_name_to_rename() {
+  if (open_) open_->new_name.clear();
+}
+
 Status File::take_mode_of(const File& other) {
   if (!open_ || !other.open_) return kNotOpen;
   struct stat facts {};

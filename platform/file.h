@@ -85,6 +85,9 @@ class File {
   /// Closes without writing out or syncing what it holds: for a file about to be removed.
   void abandon();
 
+  /// For a file made to take another's name by a rename, which syncs the directory itself: its
+  /// own new name need not outlast a power cut, and its commits leave the directory alone.
+  void leave_name_to_rename();
   /// Gives the file the permissions of another open file.
   Status take_mode_of(const File& other);
 

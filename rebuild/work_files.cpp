@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "contacts/data/table.h"
@@ -44,9 +45,13 @@ void require(const Status& outcome, std::string_view action, std::string_view na
 }  // namespace
 
 WorkFiles::WorkFiles(FileId id, std::string_view directory)
-    : id_(id), directory_(directory), indexes_(indexes_of(id).size()) {}
+    : id_(id),
+      directory_(directory),
+      indexes_(indexes_of(id).size()),
+      made_drafts_(indexes_of(id).size()) {}
 
 WorkFiles::~WorkFiles() {
+  made_drafts_.clear();  // a draft that is open here could not be removed
   // Without the lock, the drafts may be those of another run.
   if (old_.is_open() || has_copy()) remove_drafts();
 }
@@ -78,6 +83,8 @@ Status WorkFiles::create_index_drafts() {
     auto draft = platform::File::create_new(draft_path(index));
     if (!draft) return draft.status();
     static_cast<void>(draft->take_mode_of(old_.file));  // not every file system keeps them
+    draft->leave_name_to_rename();
+    made_drafts_.at(index.number - 1) = std::move(*draft);
   }
   return {};
 }
@@ -94,8 +101,9 @@ void WorkFiles::create_copy() {
 
 runtime::IndexFile& WorkFiles::start_index(const IndexDefinition& index) {
   runtime::IndexFile& draft = indexes_.at(index.number - 1);
-  runtime::create_index_to_fill(draft, draft_path(index), index.key_length, duplicates_of(index),
-                                last_record(old_));
+  runtime::create_index_to_fill(draft, draft_path(index),
+                                std::exchange(made_drafts_.at(index.number - 1), {}),
+                                index.key_length, duplicates_of(index), last_record(old_));
   return draft;
 }
 

@@ -33,7 +33,8 @@ class WorkFiles {
   /// damaged file but a different one, which reading by our length would cut to pieces.
   bool has_other_layout() const;
 
-  /// Makes them as empty files, to learn before any work is done whether that is allowed.
+  /// Makes them as empty files, to learn before any work is done whether that is allowed. They stay
+  /// open for their passes.
   platform::Status create_index_drafts();
 
   /// Starts the draft of the data file. Failing ends the program.
@@ -69,6 +70,7 @@ class WorkFiles {
   std::int64_t old_size_ = 0;
   runtime::DataFile copy_;
   std::vector<runtime::IndexFile> indexes_;
+  std::vector<platform::File> made_drafts_;  ///< of each index, until its pass starts
 };
 
 /// The number of the last whole record.

@@ -1,6 +1,7 @@
 #include "runtime/database/database.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/database/data_file.h"
 #include "runtime/database/error_handler.h"
@@ -105,6 +106,15 @@ void create_index_file_retry(IndexFile& index, std::string_view name, std::size_
                              Duplicates duplicates) {
   static_cast<void>(opening_call(index, [&] {
     create_index_file(index, name, std::min(key_length, kMaxKeyLength), duplicates);
+    return platform::Status{};
+  }));
+}
+
+void create_index_file_retry(IndexFile& index, std::string_view name, platform::File made,
+                             std::size_t key_length, Duplicates duplicates) {
+  static_cast<void>(opening_call(index, [&] {
+    create_index_file(index, name, std::move(made), std::min(key_length, kMaxKeyLength),
+                      duplicates);
     return platform::Status{};
   }));
 }

@@ -38,6 +38,9 @@ platform::Status open_data_file_retry(DataFile& file, std::string_view name,
 /// The key length is at most `kMaxKeyLength`. Failing to create an index is fatal.
 void create_index_file_retry(IndexFile& index, std::string_view name, std::size_t key_length,
                              Duplicates duplicates);
+/// The same in a file that the caller has just made, empty, under that name.
+void create_index_file_retry(IndexFile& index, std::string_view name, platform::File made,
+                             std::size_t key_length, Duplicates duplicates);
 platform::Status open_index_file_retry(IndexFile& index, std::string_view name,
                                        std::size_t key_length, Duplicates duplicates);
 

@@ -45,6 +45,12 @@ platform::Status dos_create(DataFile& file, std::string_view name, std::size_t r
                 existing == Existing::Keep ? File::create_new(file.name) : File::create(file.name));
 }
 
+void dos_take(DataFile& file, std::string_view name, std::size_t record_length,
+              platform::File made) {
+  start_descriptor(file, std::string(name), record_length);
+  static_cast<void>(attach(file, std::move(made)));
+}
+
 platform::Status dos_open(DataFile& file, std::string_view name, std::size_t record_length) {
   using platform::Sharing;
   start_descriptor(file, std::string(name), record_length);

@@ -17,6 +17,9 @@ namespace runtime {
 platform::Status dos_create(DataFile& file, std::string_view name, std::size_t record_length,
                             Existing existing);
 platform::Status dos_open(DataFile& file, std::string_view name, std::size_t record_length);
+/// As `dos_create`, with a file that the caller has just made under that name.
+void dos_take(DataFile& file, std::string_view name, std::size_t record_length,
+              platform::File made);
 
 /// The number of the next handle: 21 upward, clear of the first twenty, and never used twice.
 int move_handle_up();

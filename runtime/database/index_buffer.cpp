@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/file.h"
 #include "runtime/database/database.h"
@@ -11,17 +12,34 @@
 
 namespace runtime {
 
-void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t key_length,
-                          Duplicates duplicates, RecordNumber records) {
+namespace {
+
+/// The file buffer of an index about to get a key for each of so many records. It holds what the
+/// page cache cannot.
+std::size_t buffer_to_fill(std::size_t key_length, RecordNumber records) {
   constexpr std::size_t kLargestBuffer = std::size_t{32} << 20;
   const std::size_t with_half_full_pages = 2 * item_size(key_length) * records;
-  // The buffer holds what the page cache cannot.
   const std::size_t in_cache = engine().profile.page_slots * page_size(key_length);
   const std::size_t beyond_cache = with_half_full_pages - std::min(with_half_full_pages, in_cache);
-  platform::set_file_buffer_size(
-      std::clamp(std::bit_ceil(beyond_cache), platform::kUsualFileBuffer, kLargestBuffer));
+  return std::clamp(std::bit_ceil(beyond_cache), platform::kUsualFileBuffer, kLargestBuffer);
+}
+
+}  // namespace
+
+void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t key_length,
+                          Duplicates duplicates, RecordNumber records) {
+  platform::set_file_buffer_size(buffer_to_fill(key_length, records));
   create_index_file_retry(index, name, key_length, duplicates);
   platform::set_file_buffer_size(platform::kUsualFileBuffer);
+}
+
+void create_index_to_fill(IndexFile& index, std::string_view name, platform::File made,
+                          std::size_t key_length, Duplicates duplicates, RecordNumber records) {
+  if (!made.is_open() || buffer_to_fill(key_length, records) != platform::kUsualFileBuffer) {
+    made = {};
+    return create_index_to_fill(index, name, key_length, duplicates, records);
+  }
+  create_index_file_retry(index, name, std::move(made), key_length, duplicates);
 }
 
 void keep_pages_apart(IndexFile& index) {

@@ -12,6 +12,10 @@ namespace runtime {
 /// buffer. Files that are opened afterwards get the usual buffer.
 void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t key_length,
                           Duplicates duplicates, RecordNumber records);
+/// The same in a file that the caller has just made, empty, under that name, with the usual
+/// buffer. It serves where the index needs no larger one, and is otherwise made again.
+void create_index_to_fill(IndexFile& index, std::string_view name, platform::File made,
+                          std::size_t key_length, Duplicates duplicates, RecordNumber records);
 
 /// Gives a new, empty index a page cache of its own, which keeps every page in memory. Another
 /// thread may then fill it with `add_key_apart` while this one goes on using the engine. Writing

@@ -1,6 +1,7 @@
 #include "runtime/database/index_file.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "runtime/database/data_file.h"
 #include "runtime/database/file_handle.h"
@@ -35,6 +36,14 @@ void create_index_file(IndexFile& index, std::string_view name, std::size_t key_
   const platform::Status created =
       dos_create(index, name, page_size(key_length), Existing::Replace);
   if (!created) report_io_error(index, kStatusRecord, created);
+  check_key_length(index);
+  init_header(index);
+}
+
+void create_index_file(IndexFile& index, std::string_view name, platform::File made,
+                       std::size_t key_length, Duplicates duplicates) {
+  reset_descriptor(index, key_length, duplicates);
+  dos_take(index, name, page_size(key_length), std::move(made));
   check_key_length(index);
   init_header(index);
 }

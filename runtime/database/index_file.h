@@ -13,6 +13,9 @@ namespace runtime {
 
 void create_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
                        Duplicates duplicates);
+/// As `create_index_file`, in a file that the caller has just made, empty, under that name.
+void create_index_file(IndexFile& index, std::string_view name, platform::File made,
+                       std::size_t key_length, Duplicates duplicates);
 platform::Status open_index_file(IndexFile& index, std::string_view name, std::size_t key_length,
                                  Duplicates duplicates);
 void flush_index_file(IndexFile& index);
