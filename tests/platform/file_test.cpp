@@ -214,6 +214,17 @@ TEST_F(FileTest, FilesCommittedTogetherAreSyncedOnceAndAFailedSyncIsReportedByIt
   EXPECT_EQ(disk.directory_syncs, 1);
 }
 
+TEST_F(FileTest, ANewFileWhoseNameARenameReplacesLeavesItsDirectoryUnsynced) {
+  Result<File> draft = File::create_new("DRAFT");
+  ASSERT_TRUE(draft);
+  draft->leave_name_to_rename();
+  ASSERT_TRUE(draft->write_at(0, "keys"));
+  FailingSync disk(-1);
+  EXPECT_TRUE(draft->commit());
+  EXPECT_EQ(disk.syncs, 1);
+  EXPECT_EQ(disk.directory_syncs, 0);
+}
+
 TEST_F(FileTest, TheHostSyncsEveryFileAndTellsEachOnesFailure) {
   std::vector<int> descriptors;
   for (int each = 0; each < 9; ++each) {
