@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -135,15 +136,15 @@ bool same_contents(File& file, std::string_view other) {
   const Result<std::int64_t> size = file.size();
   const Result<std::int64_t> other_size = second->size();
   if (!size || !other_size || *size != *other_size) return false;
-  constexpr std::size_t kPiece = std::size_t{64} << 10;
-  std::vector<char> mine(kPiece);
-  std::vector<char> theirs(kPiece);
+  constexpr std::int64_t kPiece = std::int64_t{64} << 10;
+  const auto piece = static_cast<std::size_t>(std::min(*size, kPiece));
+  const auto mine = std::make_unique_for_overwrite<char[]>(piece);
+  const auto theirs = std::make_unique_for_overwrite<char[]>(piece);
   for (std::int64_t offset = 0; offset < *size; offset += kPiece) {
-    const Result<std::size_t> read = file.read_at(offset, mine);
-    const Result<std::size_t> also_read = second->read_at(offset, theirs);
+    const Result<std::size_t> read = file.read_at(offset, {mine.get(), piece});
+    const Result<std::size_t> also_read = second->read_at(offset, {theirs.get(), piece});
     if (!read || !also_read || *read != *also_read || *read == 0) return false;
-    const auto end = mine.begin() + static_cast<std::ptrdiff_t>(*read);
-    if (!std::equal(mine.begin(), end, theirs.begin())) return false;
+    if (!std::equal(mine.get(), mine.get() + *read, theirs.get())) return false;
   }
   return true;
 }

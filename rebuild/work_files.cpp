@@ -52,8 +52,9 @@ WorkFiles::WorkFiles(FileId id, std::string_view directory)
 
 WorkFiles::~WorkFiles() {
   made_drafts_.clear();  // a draft that is open here could not be removed
-  // Without the lock, the drafts may be those of another run.
-  if (old_.is_open() || has_copy()) remove_drafts();
+  // Without the lock, the drafts may be those of another run. Once all have replaced the old
+  // files or been removed, none is left.
+  if (!are_drafts_gone_ && (old_.is_open() || has_copy())) remove_drafts();
 }
 
 Status WorkFiles::open() {
@@ -121,14 +122,15 @@ void WorkFiles::replace_old_files() {
   // An index that came out as it was stays in place, which spares the disk the copy. Where the
   // records stay where they were, that is most of them.
   std::vector<const IndexDefinition*> changed;
+  bool all_dropped = true;  // one that stays goes with this object, as after a failure
   // Nothing is to wait for the room of the files put out of the way.
   platform::DisplacedFiles dropped(platform::DisplacedFiles::Closing::InTheBackground);
   for (const IndexDefinition& index : indexes_of(id_)) {
     runtime::IndexFile& draft = indexes_.at(index.number - 1);
     if (!has_copy() && platform::same_contents(draft.file, index_path(index))) {
       runtime::abandon_index_file(draft);
-      static_cast<void>(
-          platform::remove_file(draft_path(index), platform::Sync::WithNext, dropped));
+      all_dropped = platform::remove_file(draft_path(index), platform::Sync::WithNext, dropped) &&
+                    all_dropped;
     } else {
       changed.push_back(&index);
     }
@@ -150,6 +152,7 @@ void WorkFiles::replace_old_files() {
     require(platform::rename_file(draft_path(*index), index_path(*index), sync, old_indexes),
             "replace", index_file_name(index->id));
   }
+  are_drafts_gone_ = all_dropped;
 }
 
 void WorkFiles::replace_data_file() {

@@ -71,6 +71,7 @@ class WorkFiles {
   runtime::DataFile copy_;
   std::vector<runtime::IndexFile> indexes_;
   std::vector<platform::File> made_drafts_;  ///< of each index, until its pass starts
+  bool are_drafts_gone_ = false;
 };
 
 /// The number of the last whole record.
