@@ -132,9 +132,12 @@ bool same_file(std::string_view a, std::string_view b) {
 
 bool same_contents(File& file, std::string_view other) {
   Result<File> second = File::open(other, Access::Read, Sharing::DenyNone);
-  if (!second) return false;
+  return second && same_contents(file, *second);
+}
+
+bool same_contents(File& file, File& other) {
   const Result<std::int64_t> size = file.size();
-  const Result<std::int64_t> other_size = second->size();
+  const Result<std::int64_t> other_size = other.size();
   if (!size || !other_size || *size != *other_size) return false;
   constexpr std::int64_t kPiece = std::int64_t{64} << 10;
   const auto piece = static_cast<std::size_t>(std::min(*size, kPiece));
@@ -142,7 +145,7 @@ bool same_contents(File& file, std::string_view other) {
   const auto theirs = std::make_unique_for_overwrite<char[]>(piece);
   for (std::int64_t offset = 0; offset < *size; offset += kPiece) {
     const Result<std::size_t> read = file.read_at(offset, {mine.get(), piece});
-    const Result<std::size_t> also_read = second->read_at(offset, {theirs.get(), piece});
+    const Result<std::size_t> also_read = other.read_at(offset, {theirs.get(), piece});
     if (!read || !also_read || *read != *also_read || *read == 0) return false;
     if (!std::equal(mine.get(), mine.get() + *read, theirs.get())) return false;
   }

@@ -32,6 +32,7 @@ bool same_file(std::string_view a, std::string_view b);
 
 /// Whether a file that is open holds the same bytes as another. False when either cannot be read.
 bool same_contents(File& file, std::string_view other);
+bool same_contents(File& file, File& other);
 
 /// Who may look into a new directory, as far as the umask lets them.
 enum class Privacy { Shared, OwnerOnly };

@@ -127,12 +127,18 @@ void WorkFiles::replace_old_files() {
   platform::DisplacedFiles dropped(platform::DisplacedFiles::Closing::InTheBackground);
   for (const IndexDefinition& index : indexes_of(id_)) {
     runtime::IndexFile& draft = indexes_.at(index.number - 1);
-    if (!has_copy() && platform::same_contents(draft.file, index_path(index))) {
+    auto old_index = platform::File::open(index_path(index), platform::Access::Read,
+                                          platform::Sharing::DenyNone);
+    if (!has_copy() && old_index && platform::same_contents(draft.file, *old_index)) {
       runtime::abandon_index_file(draft);
       all_dropped = platform::remove_file(draft_path(index), platform::Sync::WithNext, dropped) &&
                     all_dropped;
-    } else {
-      changed.push_back(&index);
+      continue;
+    }
+    changed.push_back(&index);
+    // Not every file system keeps permissions.
+    if (!old_index || !draft.file.take_mode_of(*old_index)) {
+      keep_permissions(index_path(index), draft_path(index));
     }
   }
   std::vector<platform::File*> drafts;
@@ -143,7 +149,6 @@ void WorkFiles::replace_old_files() {
   platform::File::commit_together(drafts);
   for (const IndexDefinition* index : changed) {
     runtime::close_index_file_retry(indexes_.at(index->number - 1));
-    keep_permissions(index_path(*index), draft_path(*index));
   }
   if (has_copy()) replace_data_file();
   platform::DisplacedFiles old_indexes(platform::DisplacedFiles::Closing::InTheBackground);
