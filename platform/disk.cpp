@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <system_error>
 
 #include "platform/side_by_side.h"
 
@@ -34,6 +35,12 @@ class HostDisk final : public Disk {
     run_side_by_side(shares);
     return errors;
   }
+
+  void start_sync_each(std::span<const int> descriptors, PendingSyncs& pending) override {
+    pending.start([this, all = std::vector(descriptors.begin(), descriptors.end())] {
+      return sync_each(all);
+    });
+  }
 };
 
 constinit HostDisk the_host_disk;
@@ -52,6 +59,18 @@ std::ptrdiff_t Disk::write(int descriptor, std::int64_t offset, std::string_view
 int Disk::truncate(int descriptor, std::int64_t size) { return ::ftruncate(descriptor, size); }
 
 int Disk::sync(int descriptor) { return ::fdatasync(descriptor); }
+
+void Disk::start_sync_each(std::span<const int> descriptors, PendingSyncs& pending) {
+  pending.set(sync_each(descriptors));
+}
+
+void PendingSyncs::start(const std::function<std::vector<int>()>& syncs) {
+  try {
+    waiting_.start([this, syncs] { errors_ = syncs(); });
+  } catch (const std::system_error&) {
+    errors_ = syncs();
+  }
+}
 
 std::vector<int> Disk::sync_each(std::span<const int> descriptors) {
   std::vector<int> errors;

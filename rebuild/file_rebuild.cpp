@@ -217,7 +217,13 @@ bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress) {
   prepare(job);
   if (!build_indexes(job)) return false;
   if (mode == Mode::Purge) show_purge_counts(progress, job.counts);
-  files.replace_old_files();
+  // Drafts beside old records are committed while the next files are rebuilt; a new data file
+  // takes the old one's place at once.
+  if (files.has_copy()) {
+    files.replace_old_files();
+  } else {
+    files.start_replacing();
+  }
   return true;
 }
 

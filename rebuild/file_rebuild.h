@@ -10,8 +10,9 @@ enum class Mode {
   Purge,       ///< only live records and their memos stay; the user decides on duplicates
 };
 
-/// Builds every index of an open data file anew, repairs its records, and replaces the old files.
-/// False when the user aborts; the old files are then as they were.
+/// Builds every index of an open data file anew, repairs its records, and replaces the old files,
+/// or, where the records stay in the old file, starts to (`WorkFiles::start_replacing`). False when
+/// the user aborts; the old files are then as they were.
 bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress);
 
 }  // namespace rebuild

@@ -165,6 +165,14 @@ TEST_F(KvfixRun, TheIndexesOfALargeFileAreBuiltSideBySideYetPauseAndAbortAsOne) 
   EXPECT_THAT(drafts(), IsEmpty());
 }
 
+TEST_F(KvfixRun, AnAbortKeepsTheIndexesOfTheFilesBeforeIt) {
+  scratch.write("VQ2.K1", "stale");  // its rebuilt index is to replace it
+  type("n<F10>").type_ahead("x", 130).expect_text("ESC to Abort").type("<Esc>");
+  EXPECT_THAT(run().reason, HasSubstr("Aborted: VQ6.DAT"));
+  EXPECT_NE(scratch.read("VQ2.K1"), "stale");
+  EXPECT_THAT(drafts(), IsEmpty());
+}
+
 TEST_F(KvfixRun, AnAbortLeavesTheCurrentAndLaterFilesAsTheyWere) {
   // The duplicate stops the run in the third file, where the test can interrupt it.
   import(FileId::Schedule, {{ kSchedule.record_no, "1" }});
