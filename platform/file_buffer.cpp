@@ -23,8 +23,7 @@ FileBuffer::FileBuffer(int descriptor, std::int64_t file_size, std::size_t capac
     : descriptor_(descriptor),
       size_(file_size),
       stored_size_(file_size),
-      slots_(std::bit_floor(capacity / kBlockSize)),
-      memory_(std::make_unique_for_overwrite<char[]>(slots_.size() * kBlockSize)) {
+      slots_(std::bit_floor(capacity / kBlockSize)) {
   changed_blocks_.reserve(slots_.size());
 }
 
@@ -147,6 +146,8 @@ Status FileBuffer::load(std::int64_t block) {
   if (slot_of(block).changed) {
     if (const Status written = write_out(); !written) return written;
   }
+  // Made at the first use, often where an earlier file's buffer has just been given back.
+  if (!memory_) memory_ = std::make_unique_for_overwrite<char[]>(slots_.size() * kBlockSize);
   const std::int64_t offset = block * kBlockSize;
   const std::int64_t wanted =
       block == next_in_sequence_ ? std::min(kLongestReadAhead, slot_count() / 4) : 1;
