@@ -29,8 +29,12 @@ for starter in "$unpacked"/starter/*; do
 done
 rm -rf "$unpacked/starter"
 
+# Each file is on the disk before its name replaces the old one's, and every name before the
+# installer is told that all went well: whenever the power fails, each file is the old or the new.
+sync -- "$unpacked"/* || exit $fatal
 for file in "$unpacked"/*; do
   echo "Installing ${file##*/}"
   mv -fT "$file" "./${file##*/}" || exit $fatal
 done
+sync . || exit $fatal
 exit 0

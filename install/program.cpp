@@ -61,6 +61,20 @@ void choose_target(Configuration& configuration) {
   fail_program("Installation Aborted by Operator");
 }
 
+/// Tells on the bottom row how the installation ended, naming a boot file that it could not
+/// update, and waits for a key.
+void show_final_message(const Configuration& configuration, bool failed,
+                        const std::vector<Unchanged>& unchanged = {}) {
+  if (failed) {
+    show_message_until_key(configuration, "Installation Aborted - <<RunTime Error>>");
+  } else if (unchanged.empty()) {
+    show_message_until_key(configuration, "Installation Complete - Press any key to continue");
+  } else {
+    show_message_until_key(configuration, "All files installed - " + unchanged_names(unchanged) +
+                                              " not updated - Press any key");
+  }
+}
+
 void require_free_space(const Configuration& configuration) {
   const platform::Result<std::int64_t> space = platform::free_space(configuration.target);
   const double available = space ? static_cast<double>(*space) : 0;
@@ -98,9 +112,7 @@ void run_installer() {
   require_free_space(configuration);
 
   if (const Failure failure = install_all_entries(configuration)) {
-    if (count_config_list(configuration.entries) == 0) {
-      show_message_until_key(configuration, "Installation Aborted - <<RunTime Error>>");
-    }
+    if (count_config_list(configuration.entries) == 0) show_final_message(configuration, true);
     fail_program(*failure);
   }
 
@@ -108,13 +120,8 @@ void run_installer() {
   const bool to_target = ask_yes_no("Change To Application Directory?", Answer::Yes,
                                     kLastQuestionRow, configuration.colours.screen);
   change_directory_full(to_target ? configuration.target : start_directory);
-  if (unchanged.empty()) {
-    show_message_until_key(configuration, "Installation Complete - Press any key to continue");
-    return;
-  }
-  show_message_until_key(configuration, "All files installed - " + unchanged_names(unchanged) +
-                                            " not updated - Press any key");
-  fail_program(installed_but(configuration, unchanged));
+  show_final_message(configuration, false, unchanged);
+  if (!unchanged.empty()) fail_program(installed_but(configuration, unchanged));
 }
 
 }  // namespace install

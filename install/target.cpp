@@ -68,10 +68,15 @@ bool validate_directory(const Configuration& configuration, const std::string& p
   const std::string place = existing_part(path);
   if (file_exists(place)) return refuse(configuration, place + " is a file, not a directory");
   if (!may_install_in(configuration, place)) return false;
-  // Where its parent is missing too, the whole path is made with the entries' directories.
   const platform::Status made = platform::make_directory(path, platform::Privacy::OwnerOnly);
-  if (made || made.code == platform::DosError::PathNotFound) return true;
-  return refuse(configuration, "Cannot create " + path + ": " + made.reason());
+  if (made) return true;
+  if (made.code != platform::DosError::PathNotFound) {
+    return refuse(configuration, "Cannot create " + path + ": " + made.reason());
+  }
+  // Its missing parents are made now too: a name on the way that leads nowhere, such as a link to
+  // a directory that is gone, is refused here rather than when the tree is made.
+  return make_directory_tree(path, platform::Privacy::OwnerOnly) ||
+         refuse(configuration, "Invalid path");
 }
 
 bool validate_target_path(const Configuration& configuration, const std::string& typed) {

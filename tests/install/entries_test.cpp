@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "platform/code_page.h"
 #include "tests/install/installer_test.h"
 #include "tests/support/file_faults.h"
@@ -59,33 +61,75 @@ TEST_F(Entries, AFailedCopyFailsTheInstallationAndKeepsTheOldFile) {
   EXPECT_EQ(scratch.read("TN/A.TXT"), "old text");
 }
 
+/// An archive of the delivered kind, its script followed by a compressed tar file, of `files`.
+std::string archive_of(const test::Scratch& scratch, const test::Files& files) {
+  const std::string delivered = scratch.read(TELVINOR_DIST "/TELVINOR.EXE");
+  constexpr std::string_view kEnd = "\nexit 0\n";
+  const std::string script = delivered.substr(0, delivered.find(kEnd) + kEnd.size());
+  for (const auto& [name, text] : files) scratch.write("payload/" + name, text);
+  EXPECT_EQ(std::system("tar czf payload.tgz -C payload ."), 0);
+  return script + scratch.read("payload.tgz");
+}
+
 TEST_F(InstallerTest, APowerCutAtAnyPointLeavesEachInstalledFileOldOrNew) {
-  const test::Files old_files{{"A.TXT", "old a"}, {"B.TXT", "old b"}};
-  const test::Files new_files{{"A.TXT", std::string(3000, 'a')}, {"B.TXT", "new b"}};
-  for (const auto& [name, text] : new_files) scratch.write("disk/" + name, text);
+  const test::Files old_files{
+      {"A.TXT", "old a"}, {"B.TXT", "old b"}, {"PROG", "old program"}, {"PROG.DAT", "old data"}};
+  const test::Files new_files{{"A.TXT", std::string(3000, 'a')},
+                              {"B.TXT", "new b"},
+                              {"PROG", "new program"},
+                              {"PROG.DAT", std::string(5000, 'd')}};
+  for (const char* name : {"A.TXT", "B.TXT"})
+    scratch.write(std::string("disk/") + name, new_files.at(name));
+  const std::string archive =
+      archive_of(scratch, {{"PROG", new_files.at("PROG")}, {"PROG.DAT", new_files.at("PROG.DAT")}});
+  scratch.write("disk/PACK.EXE", archive);
+  // The archive's own syncs are noted, so that the cut can undo what it did not sync.
+  const fs::path synced = scratch.home() / "synced";
+  test::write_sync_logger(scratch.home() / "commands", synced);
+  scratch.set_variable("PATH", (scratch.home() / "commands").string() + ':' + std::getenv("PATH"));
+
   int cuts = 0;
   for (int nth = 1; !HasFailure(); ++nth) {
     SCOPED_TRACE("power cut at " + std::to_string(nth));
     fs::remove_all(scratch.home() / "TN");
+    fs::remove(synced);
     for (const auto& [name, text] : old_files) scratch.write("TN/" + name, text);
     const int outcome = test::run_in_child([&] {
       test::PowerCut disk(nth);
-      disk.last_words = [](const test::PowerCut&) { return 1; };
+      disk.watch_children(scratch.home() / "TN", synced);
+      bool done = false;
+      disk.last_words = [&](const test::PowerCut&) { return done ? 0 : 1; };
       set_key_source([] { return std::nullopt; });
-      type("<Enter>Y");
-      finish();
-      return run({{"A.TXT"}, {"B.TXT"}}).status == 0 ? 0 : 2;
+      type("<Enter>Y").expect_text("Change To Application Directory?").type("Y");
+      expect_text("Installation Complete - Press any key to continue").then([&] {
+        done = true;
+        disk.cut_now();
+      });
+      run({{"A.TXT"}, {"PACK.EXE", "", "", EntryType::Archive}, {"B.TXT"}});
+      return 2;
     });
     ASSERT_NE(outcome, 2);
-    if (outcome == 0) break;
-    ++cuts;
-    for (const auto& [name, text] : scratch.files("TN")) {
-      if (name == "INSTALL+.TMP") continue;
-      EXPECT_TRUE(text == old_files.at(name) || text == new_files.at(name)) << name << ": " << text;
+    test::Files installed = scratch.files("TN");
+    installed.erase("INSTALL+.TMP");
+    if (outcome == 0) {
+      for (const auto& [name, text] : new_files) {
+        EXPECT_TRUE(installed[name] == text) << name << " once the installer says that it is done";
+      }
+      EXPECT_EQ(installed.size(), new_files.size());
+      break;
     }
-    EXPECT_TRUE(scratch.exists("TN/A.TXT") && scratch.exists("TN/B.TXT"));
+    ++cuts;
+    if (installed.contains("PACK.EXE")) {
+      EXPECT_EQ(installed.extract("PACK.EXE").mapped(), archive);
+    }
+    for (const auto& [name, text] : installed) {
+      EXPECT_TRUE(old_files.contains(name) &&
+                  (text == old_files.at(name) || text == new_files.at(name)))
+          << name << ": " << text.substr(0, 20) << ", " << text.size() << " bytes";
+    }
+    EXPECT_EQ(installed.size(), old_files.size());
   }
-  EXPECT_GT(cuts, 4);
+  EXPECT_GT(cuts, 8);
 }
 
 TEST_F(Entries, AnArchiveIsRunWithYesForAnAnswerAndErased) {

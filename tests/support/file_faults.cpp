@@ -128,6 +128,7 @@ int PowerCut::open(const std::string& path, int flags, int mode) {
   if (creates && descriptor >= 0 && ::fstat(descriptor, &facts) == 0) {
     synced_[identity_of(facts)] = "";  // its number may be that of a file removed before
     directories_.insert(directory_of(path));
+    note_made_here(path);
   }
   return descriptor;
 }
@@ -158,7 +159,10 @@ int PowerCut::sync(int descriptor) {
   struct stat facts {};
   if (::fstat(descriptor, &facts) != 0) return -1;
   if (S_ISDIR(facts.st_mode)) {
-    synced_names_.erase(path_of(descriptor) + '/');
+    const std::string directory = path_of(descriptor) + '/';
+    synced_names_.erase(directory);
+    // What children do next there is undone from here on.
+    if (watched_.contains(directory)) keep_synced_names(directory);
     return 0;
   }
   synced_.erase(identity_of(facts));
@@ -176,7 +180,9 @@ int PowerCut::rename(const std::string& from, const std::string& to) {
   keep_synced_names(directory_of(from));
   keep_synced_names(directory_of(to));
   forget_file_of(to);
-  return UnsyncedDisk::rename(from, to);
+  const int outcome = UnsyncedDisk::rename(from, to);
+  if (outcome == 0) note_made_here(to);
+  return outcome;
 }
 
 int PowerCut::remove(const std::string& path) {
@@ -203,10 +209,61 @@ void PowerCut::keep_synced_names(const std::string& directory) {
   }
 }
 
+void PowerCut::watch_children(const std::string& directory, const std::string& sync_log) {
+  const std::string place = fs::canonical(directory).string() + '/';
+  std::set<Identity>& known = watched_[place];
+  for (const std::string& name : regular_files_in(place)) {
+    known.insert(identity_of(*regular_file_at(place + name)));
+  }
+  keep_synced_names(place);
+  sync_log_ = sync_log;
+}
+
+/// A child ran to its end, if at all, before this process changes the disk again.
+void PowerCut::take_childrens_changes() {
+  if (watched_.empty()) return;
+  std::ifstream log(sync_log_);
+  log.seekg(static_cast<std::streamoff>(sync_log_read_));
+  std::vector<std::string> synced_directories;
+  for (std::string line; std::getline(log, line);) {
+    sync_log_read_ += line.size() + 1;
+    std::istringstream words(line);
+    std::string what;
+    words >> what;
+    if (what == "file") {
+      Identity file;
+      words >> file.first >> file.second;
+      synced_by_children_.insert(file);
+    } else if (what == "directory") {
+      std::getline(words >> std::ws, synced_directories.emplace_back());
+    }
+  }
+  for (auto& [directory, known] : watched_) {
+    for (const std::string& name : regular_files_in(directory)) {
+      const Identity file = identity_of(*regular_file_at(directory + name));
+      if (!known.insert(file).second || synced_by_children_.contains(file)) continue;
+      synced_.try_emplace(file, "");
+      directories_.insert(directory);
+    }
+  }
+  // Only now, since the names kept lead to the bytes that the files durably hold.
+  for (const std::string& directory : synced_directories) {
+    synced_names_.erase(directory);
+    if (watched_.contains(directory)) keep_synced_names(directory);
+  }
+}
+
+void PowerCut::note_made_here(const std::string& path) {
+  const std::optional<struct stat> facts = regular_file_at(path);
+  const auto watched = watched_.find(directory_of(path));
+  if (facts && watched != watched_.end()) watched->second.insert(identity_of(*facts));
+}
+
 /// A file whose last name goes may get its number taken by the next file that is made.
 void PowerCut::forget_file_of(const std::string& path) {
   const std::optional<struct stat> facts = regular_file_at(path);
   if (!facts || facts->st_nlink > 1) return;
+  for (auto& [directory, known] : watched_) known.erase(identity_of(*facts));
   for (auto& [directory, names] : synced_names_) {
     for (auto& [name, named] : names) {
       if (named.file == identity_of(*facts)) named.file.reset();
@@ -221,6 +278,7 @@ std::string PowerCut::synced_content(const std::string& path) const {
 }
 
 void PowerCut::cut(const std::optional<Torn>& torn) {
+  take_childrens_changes();
   // All is read before anything is written, since files may have swapped their names.
   Files restored;
   std::vector<std::string> removed;
@@ -251,6 +309,22 @@ void PowerCut::cut(const std::optional<Torn>& torn) {
   const int status = last_words(*this);
   std::fflush(nullptr);
   ::_exit(status);
+}
+
+void write_sync_logger(const std::filesystem::path& directory, const std::string& sync_log) {
+  fs::create_directories(directory);
+  const fs::path script = directory / "sync";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "for name; do\n"
+                           "  case $name in -*) continue ;; esac\n"
+                           "  if [ -d \"$name\" ]; then\n"
+                           "    echo \"directory $(cd \"$name\" && pwd -P)/\"\n"
+                           "  else\n"
+                           "    stat -L -c 'file %d %i' -- \"$name\"\n"
+                           "  fi\n"
+                           "done >>'"
+                        << sync_log << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
 }
 
 int run_in_child(const std::function<int()>& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -68,6 +69,16 @@ class PowerCut : public UnsyncedDisk {
   /// The sectors of the write that the power cut, or 0 when it cut something else.
   int sectors_cut() const { return sectors_cut_; }
 
+  /// Cuts the power at once, as at a change: for the state once a screen says that a job is done.
+  [[noreturn]] void cut_now() { cut(); }
+
+  /// Lets the cut undo what child processes did in `directory` too. They sync with a `sync`
+  /// command that writes to `sync_log`, one line for each file or directory that it syncs:
+  /// "file DEVICE INODE" or "directory PATH/" (see `write_sync_logger`). A file that appears in
+  /// the directory and that no such line names loses its bytes; a name that the children give or
+  /// take there stays only when the directory was synced after it.
+  void watch_children(const std::string& directory, const std::string& sync_log);
+
   int open(const std::string& path, int flags, int mode) override;
   std::ptrdiff_t write(int descriptor, std::int64_t offset, std::string_view bytes) override;
   int truncate(int descriptor, std::int64_t size) override;
@@ -93,7 +104,12 @@ class PowerCut : public UnsyncedDisk {
     std::string bytes;
   };
 
-  bool is_due() { return ++changes_ == nth_change_; }
+  bool is_due() {
+    take_childrens_changes();
+    return ++changes_ == nth_change_;
+  }
+  void take_childrens_changes();
+  void note_made_here(const std::string& path);
   void keep_synced_content(int descriptor);
   void keep_synced_names(const std::string& directory);
   void forget_file_of(const std::string& path);
@@ -110,7 +126,18 @@ class PowerCut : public UnsyncedDisk {
   std::set<std::string> directories_;
   /// The directories whose names changed since their last sync.
   std::map<std::string, Names> synced_names_;
+  /// The directories that children change, with the files known there: those that were there
+  /// at the start, or that this process made or renamed into them.
+  std::map<std::string, std::set<Identity>> watched_;
+  std::string sync_log_;
+  std::size_t sync_log_read_ = 0;
+  /// The files that children synced.
+  std::set<Identity> synced_by_children_;
 };
+
+/// Writes a shell script `sync` into `directory` that a child finds on its PATH instead of the
+/// host's, and that notes what it was to sync in `sync_log` for `PowerCut::watch_children`.
+void write_sync_logger(const std::filesystem::path& directory, const std::string& sync_log);
 
 inline constexpr int kKilled = -1;
 
