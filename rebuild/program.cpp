@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/disk.h"
 #include "platform/override.h"
+#include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "rebuild/boxes.h"
@@ -101,7 +103,14 @@ void finish_replacing(OpenFiles& opened) {
                          " and the files after it have not been rebuilt");
 }
 
-void rebuild_files(OpenFiles& opened, Mode mode, Window* window) {
+/// Makes every change of name in the data directory durable.
+void sync_directory(const std::string& directory) {
+  if (const platform::Result<std::string> host = platform::host_path(directory)) {
+    platform::sync_directory_of(*host + '/');
+  }
+}
+
+void rebuild_files(OpenFiles& opened, const std::string& directory, Mode mode, Window* window) {
   Progress progress = start_progress(window);
   {
     const platform::Override no_saver(screen_saver().delay, 0);
@@ -110,6 +119,8 @@ void rebuild_files(OpenFiles& opened, Mode mode, Window* window) {
     }
     finish_replacing(opened);
     opened.clear();
+    // The drafts of indexes that came out as they were are gone for good before the screen says so.
+    sync_directory(directory);
   }
   announce_completion(progress);
 }
@@ -128,7 +139,7 @@ void run_program() {
     opened.clear();
     refuse_to_start(*problem);
   }
-  rebuild_files(opened, selection->purge ? Mode::Purge : Mode::KeepPlaces, window);
+  rebuild_files(opened, directory, selection->purge ? Mode::Purge : Mode::KeepPlaces, window);
   leave_screen(window);
 }
 
