@@ -1,5 +1,7 @@
 #include "contacts/commands/editing.h"
 
+#include <optional>
+
 #include "contacts/commands/navigation.h"
 #include "contacts/commands/screen_stack.h"
 #include "contacts/data/keys.h"
@@ -7,6 +9,7 @@
 #include "contacts/screens/drawing.h"
 #include "contacts/screens/edit_loop.h"
 #include "contacts/screens/field_texts.h"
+#include "contacts/screens/layout.h"
 #include "contacts/screens/message_box.h"
 #include "platform/override.h"
 #include "runtime/fields/settings.h"
@@ -53,7 +56,8 @@ bool edit_until_stored(const std::function<Saved()>& store) {
       case SaveOutcome::Refused: break;
     }
     report_error(kDuplicateMessage);
-    first_field = definition(*saved.refused_by).re_edit_field;
+    const std::optional<Field>& field = definition(*saved.refused_by).re_edit_field;
+    first_field = field ? place_on_screen(*field) : 0;
   }
   return false;
 }

@@ -88,7 +88,9 @@ struct IndexDefinition {
   std::string_view name;  ///< as Find offers it; empty when it does not
   std::vector<KeyPart> parts;
   bool unique = false;
-  int re_edit_field = 0;  ///< the screen field to go back to when a key is refused
+  /// The field to go back to when a key is refused. Where it stands on the screen follows from the
+  /// screen's layout.
+  std::optional<Field> re_edit_field;
   ListWindow window{2, 2, 78, 25};
 
   // These follow from the parts, and from the index's place in the table.

@@ -1,5 +1,6 @@
 #include "contacts/screens/layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "contacts/screens/screen_windows.h"
@@ -136,6 +137,15 @@ std::span<const ScreenField> own_fields(Screen screen) {
       kContactScreen,   kDetailsScreen,   kScheduleScreen,  kCategoriesScreen,
       kNotePage5Screen, kNotePage6Screen, kActivitiesScreen};
   return kScreens.at(screen_number(screen) - 1);
+}
+
+int place_on_screen(const Field& field) {
+  const std::span<const ScreenField> fields = own_fields(screen_of(field.file));
+  const auto edits = [&](const ScreenField& entry) {
+    return entry.action == Action::Edit && entry.field == field;
+  };
+  const auto entry = std::find_if(fields.begin(), fields.end(), edits);
+  return entry == fields.end() ? 0 : static_cast<int>(entry - fields.begin()) + 1;
 }
 
 std::span<const ScreenField> contact_header(Screen screen) {

@@ -57,6 +57,9 @@ struct ScreenField {
 /// Field number n is entry n - 1.
 std::span<const ScreenField> own_fields(Screen screen);
 
+/// The number of the entry that edits the field on the screen of its file, or 0 when none does.
+int place_on_screen(const Field& field);
+
 /// The contact's values that a screen shows and does not edit.
 std::span<const ScreenField> contact_header(Screen screen);
 

@@ -1,5 +1,6 @@
 #include "contacts/screens/edit_loop.h"
 
+#include "contacts/data/indexes.h"
 #include "contacts/screens/field_rules.h"
 #include "contacts/screens/layout.h"
 #include "runtime/manual/manual.h"
@@ -47,6 +48,23 @@ TEST_F(EditLoopTest, FieldsGoRoundUntilF10OrEsc) {
   type("<Enter><Up><Up>");
   expect_at(12, 3).type("<Esc>");
   EXPECT_FALSE(edit(Contacts));
+}
+
+TEST_F(EditLoopTest, AKeyThatIsRefusedIsEditedAgainFromItsOwnField) {
+  category_hint_given() = true;  // its box would take the Esc
+  for (const FileId file : kAllFiles) {
+    if (!has_screen(file)) continue;
+    for (const IndexDefinition& index : indexes_of(file)) {
+      if (!index.re_edit_field) continue;
+      SCOPED_TRACE(index.re_edit_field->name);
+      const int number = place_on_screen(*index.re_edit_field);
+      ASSERT_GT(number, 0) << "its screen edits it";
+      const ScreenField& entry = own_fields(screen_of(file))[number - 1];
+      expect_at(entry.column, entry.row).type("<Esc>");
+      EXPECT_FALSE(edit(screen_of(file), number));
+    }
+  }
+  EXPECT_EQ(place_on_screen(kContact.name), 0) << "a screen only shows it";
 }
 
 TEST_F(EditLoopTest, F10StopsAtTheFirstFieldThatIsRefused) {
