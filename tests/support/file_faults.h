@@ -49,12 +49,12 @@ class FileFaults : public UnsyncedDisk {
   bool struck_ = false;
 };
 
-/// While it exists, the power fails at the n-th change to the disk (counted from 1): a write,
-/// truncation, sync, rename, removal, or the creation of a file. Every file then loses what it was
-/// given since its own last sync, and a create, rename or removal that no sync of its directory
-/// followed is undone. The write that the power cuts may still leave a prefix of its 512-byte
-/// sectors: `kept_sectors` of them, or all when there are fewer. Then the process ends at once
-/// with the status that `last_words` gives (see `run_in_child`).
+/// While it exists, the power fails at the n-th change to the disk (counted from 1; with 0, only at
+/// `cut_now`): a write, truncation, sync, rename, removal, or the creation of a file. Every file
+/// then loses what it was given since its own last sync, and a create, rename or removal that no
+/// sync of its directory followed is undone. The write that the power cuts may still leave a prefix
+/// of its 512-byte sectors: `kept_sectors` of them, or all when there are fewer. Then the process
+/// ends at once with the status that `last_words` gives (see `run_in_child`).
 class PowerCut : public UnsyncedDisk {
  public:
   static constexpr std::size_t kSector = 512;
