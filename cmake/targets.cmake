@@ -30,9 +30,12 @@ endfunction()
 # runs where that run-time is missing or of another version. Linked in, it also needs no symbols
 # looked up while the program starts: about a millisecond at each start, where a whole small job
 # takes a few tens of them.
+#
+# That run-time refers to arc4random, new in glibc 2.36; the platform's own, linked in its place,
+# keeps the programs to glibc 2.35.
 function(telvinor_delivered name)
   if(NOT TELVINOR_SANITIZE)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--undefined=arc4random)
   endif()
 endfunction()
 

@@ -22,12 +22,13 @@
 namespace platform {
 namespace {
 
-/// A terminal mode that terminfo has no name for.
+/// What sets a terminal mode, and what resets it.
 struct Mode {
   std::string set;
   std::string reset;
 };
 
+// Modes that terminfo has no name for.
 const Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
 const Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
 const Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};

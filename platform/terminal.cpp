@@ -103,8 +103,8 @@ void Terminal::read_input(InputQueue& queue, int milliseconds) {
   const RawTerminal& shown = raw();
   InputQueue arrived;
   for (bool more = read_bytes(arrived, milliseconds); more && decoder_->is_midway();) {
-    more = read_bytes(arrived,
-                      decoder_->holds_lone_escape() ? escape_delay_ms_ : kSequencePatienceMs);
+    more =
+        read_bytes(arrived, decoder_->holds_lone_escape() ? escape_delay_ms_ : kSequencePatienceMs);
   }
   decoder_->finish(arrived);
   last_look_ms_ = monotonic_ms();

@@ -39,7 +39,7 @@ std::uint8_t modifiers_of(int code) {
 /// A PC tells only some of the editing keys apart with Ctrl, and none with Shift or Alt.
 std::string editing_key_name(const std::string& key, std::uint8_t modifiers) {
   constexpr std::array<std::string_view, 6> kWithCtrlNames{"Left", "Right", "End",
-                                                           "PgDn", "Home", "PgUp"};
+                                                           "PgDn", "Home",  "PgUp"};
   const bool has_ctrl_name =
       std::find(kWithCtrlNames.begin(), kWithCtrlNames.end(), key) != kWithCtrlNames.end();
   return (modifiers & kAlt) == 0 && (modifiers & kCtrl) != 0 && has_ctrl_name ? "Ctrl" + key : key;
@@ -55,10 +55,10 @@ std::string function_key_name(int number, std::uint8_t modifiers) {
 
 /// How the shifted function keys of an entry are numbered beyond kf12.
 enum class Numbering {
-  None,        ///< they are keys that a PC does not have
-  Xterm,       ///< kf13 to kf24 are Shift-F1 to F12, then Ctrl, Ctrl-Shift, Alt and Alt-Shift
-  FromShiftF1, ///< kf13 to kf20 are Shift-F1 to Shift-F8, as on the Linux console
-  FromShiftF3, ///< kf13 to kf20 are Shift-F3 to Shift-F10, as in rxvt
+  None,         ///< they are keys that a PC does not have
+  Xterm,        ///< kf13 to kf24 are Shift-F1 to F12, then Ctrl, Ctrl-Shift, Alt and Alt-Shift
+  FromShiftF1,  ///< kf13 to kf20 are Shift-F1 to Shift-F8, as on the Linux console
+  FromShiftF3,  ///< kf13 to kf20 are Shift-F3 to Shift-F10, as in rxvt
 };
 
 std::vector<Described> keys_described(Numbering numbering) {

@@ -99,8 +99,8 @@ TEST_F(RealTerminal, KnowsALoneEscByTimeAndAsksTheTerminalNothing) {
   };
   // Without a delay, the Esc stands alone by the time the rest comes: no Alt-X. With it, the rest
   // still belongs to its Esc.
-  for (const Case& given :
-       {Case{nullptr, "x", "<Esc>x"}, Case{"1500", "[A\x1B", "<Up><Esc>"}, Case{"x", "[A", "<Esc>[A"}}) {
+  for (const Case& given : {Case{nullptr, "x", "<Esc>x"}, Case{"1500", "[A\x1B", "<Up><Esc>"},
+                            Case{"x", "[A", "<Esc>[A"}}) {
     SCOPED_TRACE(given.keys);
     std::map<std::string, std::string> environment;
     if (given.delay != nullptr) environment["ESCDELAY"] = given.delay;
@@ -198,11 +198,13 @@ TEST_F(RealTerminal, StepsAsideForAStopAndComesBackOnContinuing) {
 "$0" end
 while [ ! -e FG ]; do sleep 0.02; done
 fg)";
-  Tmux terminal({.command = {"bash", "-c", shell, TERMINAL_PROBE},
-                 .environment = {{"KVMOUSE", "1"}}});
+  Tmux terminal(
+      {.command = {"bash", "-c", shell, TERMINAL_PROBE}, .environment = {{"KVMOUSE", "1"}}});
   const auto modes = [&] {
-    return terminal.query("alternate #{alternate_on} cursor #{cursor_flag} mouse #{mouse_any_flag} "
-                          "keypad " + std::string(kKeypadModes));
+    return terminal.query(
+        "alternate #{alternate_on} cursor #{cursor_flag} mouse #{mouse_any_flag} "
+        "keypad " +
+        std::string(kKeypadModes));
   };
   ASSERT_TRUE(terminal.wait_for("ready, tick"));
   const std::vector<int> children = children_of(terminal.process_id());
@@ -211,7 +213,8 @@ fg)";
   const std::string running = "alternate 1 cursor 0 mouse 1 keypad 11";
   ASSERT_EQ(modes(), running);
   kill(program, SIGTSTP);
-  ASSERT_TRUE(terminal.wait_until([&](const Screenshot&) { return process_state(program) == "T"; }));
+  ASSERT_TRUE(
+      terminal.wait_until([&](const Screenshot&) { return process_state(program) == "T"; }));
   EXPECT_EQ(modes(), "alternate 0 cursor 1 mouse 0 keypad 00");
   EXPECT_FALSE(terminal.screen().contains("ready"));
   scratch.write("FG", "");
