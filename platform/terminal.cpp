@@ -7,9 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "platform/environment.h"
 #include "platform/program.h"
 #include "platform/signals.h"
 
@@ -25,13 +26,11 @@ constexpr int kEscapeDelayMs = 25;
 
 /// `ESCDELAY` in milliseconds, as curses programs read it, where it is set and a number.
 int escape_delay_ms() {
-  const char* setting = std::getenv("ESCDELAY");
-  if (setting == nullptr) return kEscapeDelayMs;
-  const std::string_view text(setting);
+  const std::string text = environment_text("ESCDELAY");
+  const char* const text_end = text.data() + text.size();
   int delay = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
-  const bool is_number = error == std::errc() && end == text.data() + text.size() && delay >= 0;
-  return is_number ? delay : kEscapeDelayMs;
+  const auto [end, error] = std::from_chars(text.data(), text_end, delay);
+  return error == std::errc() && end == text_end && delay >= 0 ? delay : kEscapeDelayMs;
 }
 
 /// A work loop may test for a key as often as it likes; the host is asked only this often.
@@ -48,8 +47,6 @@ bool is_ctrl_c(const InputEvent& event) {
 Terminal::Terminal()
     : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0),
       escape_delay_ms_(escape_delay_ms()) {}
-
-Terminal::~Terminal() = default;
 
 void Terminal::show(std::span<const Cell> cells, Cursor cursor) {
   if (present_) raw().show(cells, cursor);

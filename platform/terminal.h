@@ -15,7 +15,6 @@ namespace platform {
 class Terminal final : public HostConsole {
  public:
   Terminal();
-  ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
