@@ -107,23 +107,7 @@ bool TerminalRun::receive(int milliseconds) {
   const ssize_t count = read(terminal_, bytes.data(), bytes.size());
   if (count <= 0) return false;
   received_.append(bytes.data(), static_cast<std::size_t>(count));
-  answer_questions({bytes.data(), static_cast<std::size_t>(count)});
   return true;
-}
-
-void TerminalRun::answer_questions(std::string_view output) {
-  constexpr std::string_view kAttributeQuestion = "\x1B[c";
-  constexpr std::string_view kAnswer = "\x1B[?1;2c";  // a VT100 with advanced video, as xterm says
-  unanswered_ += output;
-  for (std::size_t place; (place = unanswered_.find(kAttributeQuestion)) != std::string::npos;) {
-    unanswered_.erase(0, place + kAttributeQuestion.size());
-    if (write(terminal_, kAnswer.data(), kAnswer.size()) != std::ssize(kAnswer)) {
-      throw std::runtime_error(name_ + " takes no answer");
-    }
-  }
-  // Only the start of a question can still be of use.
-  unanswered_.erase(
-      0, unanswered_.size() - std::min(unanswered_.size(), kAttributeQuestion.size() - 1));
 }
 
 }  // namespace bench

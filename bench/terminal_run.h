@@ -13,6 +13,8 @@ struct Cost {
 };
 
 /// A program on a pseudo-terminal of 80 by 25. Every call throws when it does not do as expected.
+/// Each step's keys go in one write, as a terminal sends each key's bytes at once: with `ESCDELAY`
+/// at 0, as bench/run sets it, an Esc at the end of a write is the Esc key without a wait.
 class TerminalRun {
  public:
   explicit TerminalRun(std::vector<std::string> command);
@@ -38,14 +40,9 @@ class TerminalRun {
   /// False once the program has let go of the terminal.
   bool receive(int milliseconds);
 
-  /// A terminal answers at once when the program asks what it is; programs ask to tell a lone Esc
-  /// from the start of a longer key.
-  void answer_questions(std::string_view output);
-
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string name_;
   std::string received_;
-  std::string unanswered_;  ///< the end of the output, which may hold the start of a question
   int terminal_ = -1;
   int process_ = 0;
 };

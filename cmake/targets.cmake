@@ -26,16 +26,25 @@ function(telvinor_executable name)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+# telvinor_delivered(<name>): links the C++ run-time into a program that users get, so that it
+# runs where that run-time is missing or of another version. Linked in, it also needs no symbols
+# looked up while the program starts: about a millisecond at each start, where a whole small job
+# takes a few tens of them.
+#
+# That run-time refers to arc4random, new in glibc 2.36; the platform's own, linked in its place,
+# keeps the programs to glibc 2.35.
+function(telvinor_delivered name)
+  if(NOT TELVINOR_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--undefined=arc4random)
+  endif()
+endfunction()
+
 # telvinor_program(<name> <library>...): the same as bin/<name>, for the distribution to deliver.
 function(telvinor_program name)
   telvinor_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TELVINOR_BIN})
   set_property(GLOBAL APPEND PROPERTY TELVINOR_PROGRAMS ${name})
-  # Linked in, the C++ run-time needs no symbols looked up while the program starts: about a
-  # millisecond at each start, where a whole small job takes a few tens of them.
-  if(NOT TELVINOR_SANITIZE)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
-  endif()
+  telvinor_delivered(${name})
 endfunction()
 
 # telvinor_tests(<folder> LINKS <library>... [NEEDS <target>...] [SOURCES <file>...]): one test

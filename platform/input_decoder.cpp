@@ -29,7 +29,7 @@ struct Token {
   std::size_t length = 0;  ///< 0 when more bytes are needed to tell
   std::optional<Keystroke> key;
   std::optional<Sequence> mouse_report;
-  bool is_answer = false;  ///< the terminal's answer to a question for its attributes
+  bool is_cut_short = false;  ///< the start of a sequence too long for a key; its rest goes too
 };
 
 template <class Name>
@@ -131,7 +131,8 @@ Token sequence_token(std::string_view bytes, std::uint8_t held, Dialect dialect)
   std::size_t count = 0;
   for (std::size_t place = 2; place < bytes.size(); ++place) {
     const char byte = bytes[place];
-    if (byte < ' ' || byte > '~' || place == kLongestSequence) return {place};
+    if (byte < ' ' || byte > '~') return {place};
+    if (place == kLongestSequence) return {.length = place, .is_cut_short = true};
     if (byte >= '0' && byte <= '9') {
       if (count >= sequence.numbers.size()) continue;
       sequence.numbers[count] = std::min(sequence.numbers[count] * 10 + byte - '0', kLargestNumber);
@@ -143,7 +144,6 @@ Token sequence_token(std::string_view bytes, std::uint8_t held, Dialect dialect)
       sequence.final = byte;
       const bool is_mouse = sequence.marker == '<' && (byte == 'M' || byte == 'm');
       if (is_mouse) return {place + 1, std::nullopt, sequence};
-      if (sequence.marker == '?' && byte == 'c') return {.length = place + 1, .is_answer = true};
       return {place + 1, sequence_key(sequence, held, dialect)};
     }
   }
@@ -163,9 +163,6 @@ Token escape_token(std::string_view bytes, Dialect dialect, bool is_final) {
   }
   if (dialect == Dialect::Rxvt && bytes[1] == kEscape) {
     if (bytes.size() == 2 && !is_final) return {};
-    // The terminal's answer to a question is never typed with Alt: it says that the Esc stood
-    // alone.
-    if (bytes.substr(1).starts_with("\x1B[?")) return escape_key;
     if (begins_sequence(bytes.substr(1))) {
       Token with_alt = sequence_token(bytes.substr(1), kAlt, dialect);
       if (with_alt.length == 0) return is_final ? escape_key : Token{};
@@ -213,16 +210,21 @@ void InputDecoder::feed(std::string_view bytes, InputQueue& events) {
 void InputDecoder::finish(InputQueue& events) {
   decode(events, true);
   unfinished_.clear();
+  skipping_ = false;
 }
 
 void InputDecoder::decode(InputQueue& events, bool is_final) {
   std::string_view rest = unfinished_;
   while (!rest.empty()) {
+    if (skipping_) {
+      rest = skip(rest);
+      continue;
+    }
     const Token token =
         rest.front() == kEscape ? escape_token(rest, dialect_, is_final) : letter_token(rest);
     if (token.length == 0) break;
     rest.remove_prefix(token.length);
-    if (token.is_answer) ++answers_;
+    skipping_ = token.is_cut_short;
     if (token.key) events.emplace_back(*token.key);
     if (!token.mouse_report) continue;
     const auto [report, column, row] = token.mouse_report->numbers;
@@ -231,6 +233,17 @@ void InputDecoder::decode(InputQueue& events, bool is_final) {
     }
   }
   unfinished_.erase(0, unfinished_.size() - rest.size());
+}
+
+std::string_view InputDecoder::skip(std::string_view bytes) {
+  // As in `sequence_token`: numbers, separators and markers go on, any other printable byte ends
+  // the sequence, and a control code or a byte beyond ASCII begins what follows it.
+  const auto goes_on = [](char byte) { return byte >= ' ' && byte < '@' && byte != '$'; };
+  const std::size_t end = std::find_if_not(bytes.begin(), bytes.end(), goes_on) - bytes.begin();
+  if (end == bytes.size()) return {};
+  skipping_ = false;
+  const bool is_last = bytes[end] >= ' ' && bytes[end] <= '~';
+  return bytes.substr(end + (is_last ? 1 : 0));
 }
 
 /// A click counts only when the last button comes up, since until then it may turn into a drag.

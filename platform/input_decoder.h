@@ -26,11 +26,15 @@ class InputDecoder {
   /// The start of a sequence whose rest has not come: a lone Esc, for one. Never long.
   std::string_view unfinished() const { return unfinished_; }
 
+  /// Whether the bytes so far end inside a sequence, so that more of it should come soon. That is
+  /// also so when a sequence too long for any key is being skipped, with nothing left unfinished.
+  bool is_midway() const { return skipping_ || !unfinished_.empty(); }
+
+  /// Whether all that has come since the last key is an Esc.
+  bool holds_lone_escape() const { return !skipping_ && unfinished_ == "\x1B"; }
+
   /// Says that no rest will come, so that a lone Esc is the Esc key.
   void finish(InputQueue& events);
-
-  /// How many answers of the terminal to a question for its attributes have come so far.
-  int answers() const { return answers_; }
 
  private:
   /// What the mouse has done since its first button went down.
@@ -43,12 +47,15 @@ class InputDecoder {
   };
 
   void decode(InputQueue& events, bool is_final);
+
+  /// Drops the rest of a sequence too long for any key, up to and with its last byte.
+  std::string_view skip(std::string_view bytes);
   std::optional<MouseAction> follow_mouse(int report, int column, int row, bool is_release);
 
   Dialect dialect_;
   std::string unfinished_;
   Gesture gesture_;
-  int answers_ = 0;
+  bool skipping_ = false;
 };
 
 }  // namespace platform

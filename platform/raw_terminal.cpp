@@ -22,25 +22,29 @@
 namespace platform {
 namespace {
 
-/// A terminal mode that terminfo has no name for.
+/// What sets a terminal mode, and what resets it.
 struct Mode {
-  std::string_view set;
-  std::string_view reset;
+  std::string set;
+  std::string reset;
 };
 
-constexpr Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
-constexpr Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
-constexpr Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};
+// Modes that terminfo has no name for.
+const Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
+const Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
+const Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};
 
 constexpr std::string_view kUnderlineCursor = "\x1B[3 q";
 constexpr std::string_view kBlockCursor = "\x1B[1 q";
 constexpr std::string_view kUsersCursor = "\x1B[0 q";
 
-/// How to put the terminal back. It is made ready beforehand, because the crash handler needs it.
+/// How to put the terminal back, and to take it again after a stop. It is made ready beforehand,
+/// because the signal handlers need it.
 struct WayBack {
   termios line_settings{};
+  termios raw_settings{};
   std::string mode_resets;
-  std::string screen_resets;  ///< what `endwin` would send
+  std::string screen_resets;  ///< what `endwin` would send, once what the program drew is cleared
+  std::string screen_sets;    ///< the alternate screen and the modes
 };
 
 WayBack& way_back() {
@@ -52,10 +56,15 @@ void send(std::string_view bytes) {
   std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
-void restore_after_crash() {
+void put_terminal_back() {
   send(way_back().mode_resets);
   send(way_back().screen_resets);
   tcsetattr(STDIN_FILENO, TCSANOW, &way_back().line_settings);
+}
+
+void take_terminal_again() {
+  tcsetattr(STDIN_FILENO, TCSANOW, &way_back().raw_settings);
+  send(way_back().screen_sets);
 }
 
 /// Empty when the terminal lacks it.
@@ -65,6 +74,9 @@ std::string capability(const char* name) {
 }
 
 bool has_cursor_styles() { return !capability("Ss").empty(); }
+
+/// Blanks the screen in the terminal's own colours.
+std::string clearing() { return "\x1B[m" + capability("clear"); }
 
 std::string_view terminal_name() {
   const char* name = std::getenv("TERM");
@@ -164,7 +176,7 @@ RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
   start_curses();
   define_colour_pairs();
 
-  const auto use = [&](Mode mode) {
+  const auto use = [&](const Mode& mode) {
     mode_settings_ += mode.set;
     way.mode_resets += mode.reset;
   };
@@ -173,8 +185,11 @@ RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
     use(kAltSendsEscape);
     use(kReportCtrlEnter);
   }
+  use({capability("smkx"), capability("rmkx")});
   if (has_cursor_styles()) way.mode_resets += kUsersCursor;
-  way.screen_resets = "\x1B[m" + capability("cnorm") + capability("rmcup") + "\r\n";
+  // Without an alternate screen, the shell's lines would go on below the last screen.
+  way.screen_resets = clearing() + capability("cnorm") + capability("rmcup");
+  way.screen_sets = capability("smcup") + mode_settings_;
   resume();
 }
 
@@ -182,6 +197,7 @@ RawTerminal::~RawTerminal() { suspend(); }
 
 void RawTerminal::show(std::span<const Cell> cells, Cursor cursor) {
   resume();
+  if (take_continue_signal()) follow_continuation();
   rows_needed_ = static_cast<int>(cells.size()) / kScreenColumns;
   follow_terminal_size();
   if (LINES < rows_needed_ || COLS < kScreenColumns) {
@@ -207,24 +223,31 @@ void RawTerminal::ring_bell() {
   if (!suspended_) beep();
 }
 
-void RawTerminal::ask(std::string_view question) {
-  if (!suspended_) send(question);
-}
-
 void RawTerminal::suspend() {
   if (suspended_) return;
   suspended_ = true;
+  on_stop(nullptr, nullptr);
   send(way_back().mode_resets);
+  send(clearing());
   endwin();
+  if (capability("rmcup").empty()) send(clearing());  // for the cursor, which `endwin` moves down
   on_crash(nullptr);
 }
 
 void RawTerminal::resume() {
   if (!suspended_) return;
   suspended_ = false;
-  on_crash(restore_after_crash);
+  on_crash(put_terminal_back);
   wrefresh(stdscr);
   send(mode_settings_);
+  tcgetattr(STDIN_FILENO, &way_back().raw_settings);
+  on_stop(put_terminal_back, take_terminal_again);
+  cursor_shape_.reset();
+}
+
+void RawTerminal::follow_continuation() {
+  distrust();
+  curs_set(1);  // as it was left at the stop, whatever curses remembers
   cursor_shape_.reset();
 }
 

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-/// The terminal on standard input and output, in raw mode on its alternate screen for as long as
-/// this lives; a crash puts it back too. There can be only one.
+/// The terminal on standard input and output, in raw mode on its alternate screen, with the keypad
+/// sending what terminfo says, for as long as this lives. A crash puts it back too, and a stop for
+/// as long as it lasts. There can be only one.
 class RawTerminal {
  public:
   RawTerminal();
@@ -30,9 +31,6 @@ class RawTerminal {
 
   void ring_bell();
 
-  /// Sends a question, which the terminal answers among the keys.
-  void ask(std::string_view question);
-
   /// Puts the terminal back as it was found, until `resume` or the next `show`.
   void suspend();
   void resume();
@@ -42,6 +40,7 @@ class RawTerminal {
 
  private:
   void follow_terminal_size();
+  void follow_continuation();
   void draw_cells(std::span<const Cell> cells);
   void draw_notice();
   void shape_cursor(CursorShape shape);

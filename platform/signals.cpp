@@ -28,7 +28,10 @@ struct Signals {
   std::atomic<int> ending = 0;
   std::atomic<bool> interrupts_heeded = true;
   std::atomic<bool> resized = false;
+  std::atomic<bool> continued = false;
   std::atomic<void (*)()> last_aid = nullptr;
+  std::atomic<void (*)()> before_stop = nullptr;
+  std::atomic<void (*)()> after_stop = nullptr;
   std::array<int, 2> alert_pipe{-1, -1};
   std::array<struct sigaction, NSIG> former{};
 };
@@ -50,6 +53,29 @@ void note_ending(int signal) {
 void note_resize(int signal) {
   signals.resized = true;
   raise_alert(signal);
+}
+
+/// Stops the program the way the signal would have, between putting the terminal back and taking
+/// it again. The signal is blocked while its handler runs, so it is let through to stop here.
+void stop_here(int signal) {
+  const int interrupted_errno = errno;
+  if (const auto before = signals.before_stop.load()) before();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigaction(signal, &action, nullptr);
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  sigaddset(&stopping, signal);
+  raise(signal);
+  sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
+  // Here the program has been continued; the handler's end blocks the signal again.
+  action.sa_handler = stop_here;
+  action.sa_flags = SA_RESTART | SA_ONSTACK;
+  sigaction(signal, &action, nullptr);
+  if (const auto after = signals.after_stop.load()) after();
+  signals.continued = true;
+  raise_alert(signal);
+  errno = interrupted_errno;
 }
 
 void report_crash(int signal) {
@@ -94,15 +120,24 @@ void watch_signals() {
   for (const int signal : kCrashSignals) handle(signal, report_crash);
   for (const int signal : kHarmlessSignals) handle(signal, raise_alert);
   handle(SIGWINCH, note_resize);
+  if (!is_ignored(SIGTSTP)) handle(SIGTSTP, stop_here);
 }
 
 void stop_watching_signals() {
   for (const int signal : kEndingSignals) {
     if (!is_ignored(signal)) sigaction(signal, &signals.former[signal], nullptr);
   }
+  if (!is_ignored(SIGTSTP)) sigaction(SIGTSTP, &signals.former[SIGTSTP], nullptr);
 }
 
 void on_crash(void (*last_aid)()) { signals.last_aid = last_aid; }
+
+void on_stop(void (*before)(), void (*after)()) {
+  signals.before_stop = before;
+  signals.after_stop = after;
+}
+
+bool take_continue_signal() { return signals.continued.exchange(false); }
 
 std::optional<int> ending_signal() {
   const int signal = signals.ending;

@@ -17,6 +17,13 @@ void stop_watching_signals();
 /// Has a crash call `last_aid` first, which must be safe inside a signal handler. Null for none.
 void on_crash(void (*last_aid)());
 
+/// While set, a stop (SIGTSTP) calls `before` and then stops the program; on continuing it calls
+/// `after`. Both must be safe inside a signal handler. Null for neither, and a plain stop.
+void on_stop(void (*before)(), void (*after)());
+
+/// Whether the program has been stopped and continued since the last call.
+bool take_continue_signal();
+
 /// The signal that has asked the program to end, if one has.
 std::optional<int> ending_signal();
 

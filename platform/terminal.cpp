@@ -6,27 +6,32 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <string>
 #include <string_view>
-#include <utility>
 
+#include "platform/environment.h"
 #include "platform/program.h"
 #include "platform/signals.h"
 
 namespace platform {
 namespace {
 
-/// How long the rest of a sequence may take. After a lone Esc this is what the user waits at
-/// most: the terminal's answer to a question asked meanwhile usually ends the wait sooner.
-constexpr int kEscapePatienceMs = 25;
+/// How long the rest of a key's sequence may take, once it has begun after its Esc.
 constexpr int kSequencePatienceMs = 150;
 
-/// Asks for the terminal's attributes. A terminal sends each key's bytes at once and answers in
-/// turn, so an answer that follows an Esc says that no more of the key is on its way. The answer
-/// is no key, so the decoder drops it, even when it comes after the patience has run out.
-constexpr std::string_view kAttributeQuestion = "\x1B[c";
+/// How long the rest of a key may take after an Esc, so how long a lone Esc waits. It is the
+/// terminal's to send each key's bytes at once; tmux and GNU screen have their own such wait.
+constexpr int kEscapeDelayMs = 25;
 
-/// How long an answer may still take once the program ends or hands the terminal to a child.
-constexpr int kLateAnswerPatienceMs = 200;
+/// `ESCDELAY` in milliseconds, as curses programs read it, where it is set and a number.
+int escape_delay_ms() {
+  const std::string text = environment_text("ESCDELAY");
+  const char* const text_end = text.data() + text.size();
+  int delay = 0;
+  const auto [end, error] = std::from_chars(text.data(), text_end, delay);
+  return error == std::errc() && end == text_end && delay >= 0 ? delay : kEscapeDelayMs;
+}
 
 /// A work loop may test for a key as often as it likes; the host is asked only this often.
 constexpr int kLookIntervalMs = 10;
@@ -39,9 +44,9 @@ bool is_ctrl_c(const InputEvent& event) {
 
 }  // namespace
 
-Terminal::Terminal() : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {}
-
-Terminal::~Terminal() { take_late_answers(); }
+Terminal::Terminal()
+    : present_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0),
+      escape_delay_ms_(escape_delay_ms()) {}
 
 void Terminal::show(std::span<const Cell> cells, Cursor cursor) {
   if (present_) raw().show(cells, cursor);
@@ -62,7 +67,6 @@ void Terminal::await_input(InputQueue& queue, Wait wait, int milliseconds) {
 }
 
 void Terminal::hand_over() {
-  take_late_answers();
   if (raw_) raw_->suspend();
 }
 
@@ -95,14 +99,9 @@ bool Terminal::read_bytes(InputQueue& queue, int milliseconds) {
 void Terminal::read_input(InputQueue& queue, int milliseconds) {
   const RawTerminal& shown = raw();
   InputQueue arrived;
-  bool has_asked = false;
-  for (bool more = read_bytes(arrived, milliseconds); more && !decoder_->unfinished().empty();) {
-    const bool is_lone_escape = decoder_->unfinished().size() == 1;
-    if (is_lone_escape && !std::exchange(has_asked, true)) {
-      raw_->ask(kAttributeQuestion);
-      ++questions_;
-    }
-    more = read_bytes(arrived, is_lone_escape ? kEscapePatienceMs : kSequencePatienceMs);
+  for (bool more = read_bytes(arrived, milliseconds); more && decoder_->is_midway();) {
+    more =
+        read_bytes(arrived, decoder_->holds_lone_escape() ? escape_delay_ms_ : kSequencePatienceMs);
   }
   decoder_->finish(arrived);
   last_look_ms_ = monotonic_ms();
@@ -114,18 +113,6 @@ void Terminal::read_input(InputQueue& queue, int milliseconds) {
   } else if (std::any_of(arrived.begin(), arrived.end(), is_ctrl_c) && !program_is_ending()) {
     fail_program("Cannot show the screen: the terminal is too small");
   }
-}
-
-void Terminal::take_late_answers() {
-  if (!decoder_ || !present_) return;
-  const std::int64_t end = monotonic_ms() + kLateAnswerPatienceMs;
-  InputQueue dropped;
-  for (std::int64_t left = kLateAnswerPatienceMs;
-       present_ && decoder_->answers() < questions_ && left > 0; left = end - monotonic_ms()) {
-    read_bytes(dropped, static_cast<int>(left));
-  }
-  decoder_->finish(dropped);
-  questions_ = decoder_->answers();  // one later still is the child's or the shell's
 }
 
 }  // namespace platform

@@ -15,7 +15,6 @@ namespace platform {
 class Terminal final : public HostConsole {
  public:
   Terminal();
-  ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
@@ -33,15 +32,11 @@ class Terminal final : public HostConsole {
   bool read_bytes(InputQueue& queue, int milliseconds);
   void read_input(InputQueue& queue, int milliseconds);
 
-  /// Waits a little for the answers to questions still on their way, so that none reaches a child
-  /// program or the shell as typed text. What is typed meanwhile is dropped, as type-ahead is.
-  void take_late_answers();
-
   bool present_;
   std::optional<RawTerminal> raw_;
   std::optional<InputDecoder> decoder_;
   std::int64_t last_look_ms_ = 0;
-  int questions_ = 0;
+  int escape_delay_ms_;
 };
 
 }  // namespace platform

@@ -63,23 +63,26 @@ TEST(InputDecoder, KnowsTheKeysOfEachTerminal) {
             "b\xFF",
             "ü<Untypable>╬<Untypable><Untypable><Untypable><Untypable><Untypable>ab"},
            {"xterm", "^[?1;2ca^[200~b^[I^[99999999999~c^[1;\r^[1;5", "abc<Enter>"},
-           // The terminal's answer to a question, right after an Esc, shows that it stood alone.
-           {"xterm", "^^[?1;2c^x^^[?64;1;2c", "<Esc><AltX><Esc>"},
-           {"linux", "^^[?6c", "<Esc>"},
-           {"rxvt-unicode", "^^[?1;2c^^^[?1;2c", "<Esc><Esc><Esc>"},
+           {"xterm", "^^[?64;1;2;6;9;15;16;17;18;21;22;28c^x", "<Esc><AltX>"},
+           {"rxvt-unicode", "^^[?1;2c^^[?64;1;2;6;9;15;16;17;18;21;22;28ca", "a"},
        }) {
     EXPECT_EQ(names_of(decode_readable(given.bytes, dialect_of(given.terminal))), given.keys);
   }
 }
 
-TEST(InputDecoder, CountsTheTerminalsAnswers) {
-  InputDecoder decoder(Dialect::Rxvt);
-  InputQueue events;
-  for (const std::string_view piece : {"\x1B", "\x1B[?1;", "2c\x1B[?6", "c\x1B[?1;2R"}) {
-    decoder.feed(piece, events);
+TEST(InputDecoder, DropsASequenceOfNoKeyWholeHoweverLong) {
+  for (const std::size_t length : {40U, 200U, 5000U}) {
+    std::string numbers;
+    while (numbers.size() < length) numbers += std::to_string(numbers.size()) + ';';
+    for (const std::string_view end : {"c", "$", "\x1B[A", "\xC3\xA4"}) {
+      const std::string bytes = "a\x1B[?" + numbers.substr(0, length) + std::string(end) + "b";
+      const std::string keys = end == "\x1B[A" ? "a<Up>b" : end == "\xC3\xA4" ? "aäb" : "ab";
+      for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, bytes.size()}) {
+        SCOPED_TRACE(::testing::Message() << length << " bytes in pieces of " << piece);
+        EXPECT_EQ(names_of(decode(bytes, Dialect::Xterm, piece)), keys);
+      }
+    }
   }
-  EXPECT_EQ(decoder.answers(), 2);
-  EXPECT_EQ(names_of(events), "<Esc>");
 }
 
 TEST(InputDecoder, TellsClicksFromDragsAndTheWheel) {

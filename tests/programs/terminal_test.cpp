@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/scratch.h"
 #include "tests/support/tmux.h"
@@ -14,6 +17,10 @@ namespace {
 
 using platform::kScreenColumns;
 using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// What tmux says of the modes of the keypad: the cursor keys' and the numeric keypad's.
+constexpr std::string_view kKeypadModes = "#{keypad_cursor_flag}#{keypad_flag}";
 
 class RealTerminal : public ::testing::Test {
  protected:
@@ -83,17 +90,33 @@ TEST_F(RealTerminal, DeliversEveryNamedKeyAndAccentedLetters) {
   EXPECT_EQ(logged_keys(), parse_keys(keys));
 }
 
-TEST_F(RealTerminal, AsksTheTerminalWhetherALoneEscIsAWholeKey) {
-  Tmux terminal({.command = {TERMINAL_PROBE, "keys"}});
-  ASSERT_TRUE(terminal.wait_for("ready"));
+TEST_F(RealTerminal, KnowsALoneEscByTimeAndAsksTheTerminalNothing) {
   const std::filesystem::path output = std::filesystem::current_path() / "OUTPUT";
-  terminal.record_output(output);
-  terminal.send_bytes("\x1B");
-  ASSERT_TRUE(terminal.wait_for("keys: 1."));
-  terminal.type(".");
-  ASSERT_EQ(terminal.exit_status(), 0);
-  EXPECT_THAT(scratch.read("OUTPUT"), HasSubstr("\x1B[c"));
-  EXPECT_EQ(logged_keys(), parse_keys("<Esc>"));  // tmux's answer is no key
+  struct Case {
+    const char* delay;  ///< ESCDELAY, or null to leave it unset
+    const char* later;  ///< what comes some time after an Esc
+    const char* keys;
+  };
+  // Without a delay, the Esc stands alone by the time the rest comes: no Alt-X. With it, the rest
+  // still belongs to its Esc.
+  for (const Case& given : {Case{nullptr, "x", "<Esc>x"}, Case{"1500", "[A\x1B", "<Up><Esc>"},
+                            Case{"x", "[A", "<Esc>[A"}}) {
+    SCOPED_TRACE(given.keys);
+    std::map<std::string, std::string> environment;
+    if (given.delay != nullptr) environment["ESCDELAY"] = given.delay;
+    Tmux terminal({.command = {TERMINAL_PROBE, "keys"}, .environment = environment});
+    ASSERT_TRUE(terminal.wait_for("ready"));
+    terminal.record_output(output);
+    terminal.send_bytes("\x1B");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    terminal.send_bytes(given.later);
+    ASSERT_TRUE(terminal.wait_for("keys: " + std::to_string(parse_keys(given.keys).size()) + "."));
+    terminal.type(".");
+    ASSERT_EQ(terminal.exit_status(), 0);
+    EXPECT_EQ(logged_keys(), parse_keys(given.keys));
+  }
+  EXPECT_THAT(scratch.read("OUTPUT"), Not(HasSubstr("\x1B[c")));
+  EXPECT_THAT(scratch.read("OUTPUT"), Not(HasSubstr("\x1B[>c")));
 }
 
 TEST_F(RealTerminal, UnderstandsTheLinuxConsoleAndTheMouse) {
@@ -140,13 +163,77 @@ TEST_F(RealTerminal, IsRestoredOnEveryWayOut) {
     Tmux terminal({.command = {TERMINAL_PROBE, "end"},
                    .environment = {{"KVMOUSE", "1"}, {"ASAN_OPTIONS", "handle_segv=0"}}});
     ASSERT_TRUE(terminal.wait_for("ready"));
+    EXPECT_EQ(terminal.query(kKeypadModes), "11");
     terminal.send_signal(SIGPIPE);
     terminal.send_signal(SIGXFSZ);
     way.signal != 0 ? terminal.send_signal(way.signal) : terminal.type(way.key);
     EXPECT_EQ(terminal.exit_status(), way.status);
     EXPECT_TRUE(terminal.terminal_restored());
+    EXPECT_EQ(terminal.query(kKeypadModes), "00");
     EXPECT_TRUE(terminal.wait_for(way.message));
     EXPECT_EQ(scratch.exists("ENDED"), way.runs_exit_routines);
+  }
+}
+
+/// The process ids of a process's children.
+std::vector<int> children_of(int process) {
+  const std::string id = std::to_string(process);
+  std::ifstream list("/proc/" + id + "/task/" + id + "/children");
+  std::vector<int> children;
+  for (int child = 0; list >> child;) children.push_back(child);
+  return children;
+}
+
+std::string process_state(int process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+  std::string field;
+  for (int i = 0; i < 3; ++i) status >> field;  // the process, its name and its state
+  return field;
+}
+
+TEST_F(RealTerminal, StepsAsideForAStopAndComesBackOnContinuing) {
+  // A shell with job control, so that the stop is not discarded, as it is in a group that no shell
+  // looks after. When the file FG appears, it continues the program with `fg`.
+  const std::string shell = R"(set -m
+"$0" end
+while [ ! -e FG ]; do sleep 0.02; done
+fg)";
+  Tmux terminal(
+      {.command = {"bash", "-c", shell, TERMINAL_PROBE}, .environment = {{"KVMOUSE", "1"}}});
+  const auto modes = [&] {
+    return terminal.query(
+        "alternate #{alternate_on} cursor #{cursor_flag} mouse #{mouse_any_flag} "
+        "keypad " +
+        std::string(kKeypadModes));
+  };
+  ASSERT_TRUE(terminal.wait_for("ready, tick"));
+  const std::vector<int> children = children_of(terminal.process_id());
+  ASSERT_EQ(children.size(), 1U);
+  const int program = children.front();
+  const std::string running = "alternate 1 cursor 0 mouse 1 keypad 11";
+  ASSERT_EQ(modes(), running);
+  kill(program, SIGTSTP);
+  ASSERT_TRUE(
+      terminal.wait_until([&](const Screenshot&) { return process_state(program) == "T"; }));
+  EXPECT_EQ(modes(), "alternate 0 cursor 1 mouse 0 keypad 00");
+  EXPECT_FALSE(terminal.screen().contains("ready"));
+  scratch.write("FG", "");
+  ASSERT_TRUE(terminal.wait_until([&](const Screenshot&) { return modes() == running; }));
+  ASSERT_TRUE(terminal.wait_for("ready, tick"));
+  terminal.type("q");
+  EXPECT_EQ(terminal.exit_status(), 0);
+  EXPECT_TRUE(terminal.terminal_restored());
+}
+
+TEST_F(RealTerminal, LeavesNothingOnTheShellsScreenWithoutAnAlternateOne) {
+  for (const char* kind : {"vt220", "linux"}) {
+    SCOPED_TRACE(kind);
+    Tmux terminal({.command = {TERMINAL_PROBE, "keys"}, .environment = {{"TERM", kind}}});
+    ASSERT_TRUE(terminal.wait_for("ready"));
+    terminal.type("ab.");
+    ASSERT_TRUE(terminal.terminal_restored());
+    EXPECT_TRUE(terminal.wait_until_gone("keys: 2."));
+    EXPECT_FALSE(terminal.screen().contains("ready"));
   }
 }
 
@@ -183,9 +270,11 @@ TEST_F(RealTerminal, ShowsTheScreenAndHearsKeysAndSignalsDuringLongWork) {
 TEST_F(RealTerminal, IsHandedToAChildAndTakenBack) {
   scratch.write_script("CHILD", "printf 'Name? '; read name; echo \"Hello $name\"; read more");
   Tmux terminal({.command = {TERMINAL_PROBE, "child"}});
-  ASSERT_TRUE(terminal.play(
-      {{"ready", "g"}, {"Name?", "Anx<Backspace>n<Enter>"}, {"Hello Ann", "<CtrlC>"}}));
+  ASSERT_TRUE(terminal.play({{"ready", "g"}, {"Name?", ""}}));
+  EXPECT_EQ(terminal.query(kKeypadModes), "00");
+  ASSERT_TRUE(terminal.play({{"Name?", "Anx<Backspace>n<Enter>"}, {"Hello Ann", "<CtrlC>"}}));
   ASSERT_TRUE(terminal.wait_for("child gave 130"));
+  EXPECT_EQ(terminal.query(kKeypadModes), "11");
   EXPECT_EQ(terminal.screen().picture({1, 1, 80, 3}), Picture({"ready", "child gave 130", ""}));
   terminal.type("<CtrlC><Enter>");
   EXPECT_EQ(terminal.exit_status(), 0);
