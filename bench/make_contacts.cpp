@@ -1,16 +1,22 @@
-// make_contacts COUNT: makes a data set of invented contacts in the current directory. For sqlite3
-// it writes the same rows as CONTACTS.CSV, and their table and indexes as TABLE.SQL and
-// INDEXES.SQL.
+// make_contacts COUNT [NOTES]: makes a data set of invented contacts in the current directory,
+// each with a notes memo of NOTES characters (none by default). For sqlite3 it writes the same rows
+// as CONTACTS.CSV, and their table and indexes as TABLE.SQL and INDEXES.SQL.
+//
+// The indexes come out as TELVINOR's additions would leave them, since each gets its keys in the
+// order of the records; but one index at a time, each with all of its pages in memory.
 
 #include <random>
 #include <string>
 
 #include "contacts/data/fields.h"
+#include "contacts/data/keys.h"
 #include "contacts/data/table.h"
 #include "platform/environment.h"
 #include "platform/file.h"
 #include "platform/program.h"
+#include "runtime/database/database.h"
 #include "runtime/database/engine.h"
+#include "runtime/memo/chain.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
 
@@ -100,26 +106,80 @@ void write_text(const std::string& name, std::string_view text) {
   if (!written) platform::fail_program("Cannot write " + name + ": " + written.reason());
 }
 
-void make_data_file(FileId file, int count, std::string& rows) {
-  Table table(file);
-  if (!table.open_or_create("")) platform::fail_program("Cannot create " + data_file_name(file));
+/// Some words of text to fill a memo with.
+std::string invent_notes(Inventor& invent, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += invent.word(invent.between(1, 4)) + ' ';
+  text.resize(length);
+  return text;
+}
+
+void open_contacts(runtime::DataFile& data) {
+  const std::string name = data_file_name(FileId::Contacts);
+  if (!runtime::open_data_file_retry(data, name, record_length(FileId::Contacts))) {
+    platform::fail_program("Cannot open " + name);
+  }
+}
+
+void add_contacts(int count, std::size_t notes, std::string& rows) {
+  runtime::DataFile data;
+  open_contacts(data);
   Inventor invent;
   for (int number = 1; number <= count; ++number) {
-    const Record contact = invent_contact(invent, number);
-    table.add(contact);
+    Record contact = invent_contact(invent, number);
+    if (notes > 0) {
+      contact.set_memo(kContact.notes, runtime::add_memo(data, invent_notes(invent, notes)));
+    }
+    runtime::add_record_retry(data, contact.bytes());
     rows += joined_fields([&](const Field& field) { return '"' + contact.trimmed(field) + '"'; });
     rows += "\r\n";
   }
-  table.close();
+  runtime::close_data_file_retry(data);
+}
+
+/// Gives one index the keys of every contact, in the order of the records.
+void fill_index(const IndexDefinition& index) {
+  runtime::DataFile data;
+  open_contacts(data);
+  runtime::IndexFile keys;
+  const std::string name = index_file_name(index.id);
+  if (!runtime::open_index_file_retry(keys, name, index.key_length, duplicates_of(index))) {
+    platform::fail_program("Cannot open " + name);
+  }
+  Record record(FileId::Contacts);
+  const RecordNumber end = runtime::file_slot_count_retry(data);
+  for (RecordNumber number = 1; number < end; ++number) {
+    runtime::read_record_retry(data, number, record.buffer());
+    if (record.is_live()) runtime::add_key_retry(keys, number, build_key(record, index.id));
+  }
+  runtime::close_index_file_retry(keys);
+  runtime::close_data_file_retry(data);
+}
+
+/// Makes each file of the set, empty, where the starter set lacks it.
+void make_files() {
+  for (const FileId file : kLinkedFiles) {
+    Table table(file);
+    if (!table.open_or_create("")) platform::fail_program("Cannot create " + data_file_name(file));
+    table.close();
+  }
+  Table contacts(FileId::Contacts);
+  if (!contacts.open_or_create("")) platform::fail_program("Cannot create the contact file");
+  contacts.close();
 }
 
 void make_contacts() {
   runtime::init_isam_engine();
+  // As many pages as an index of any size has: the indexes are filled one at a time.
+  runtime::engine().profile.page_slots = std::size_t{1} << 30;
   platform::set_file_buffer_size(std::size_t{16} << 20);
-  const int count = runtime::leading_integer(platform::arguments().at(1));
+  const std::vector<std::string>& arguments = platform::arguments();
+  const int count = runtime::leading_integer(arguments.at(1));
+  const std::size_t notes = arguments.size() > 2 ? runtime::leading_integer(arguments[2]) : 0;
+  make_files();
   std::string rows;
-  make_data_file(FileId::Contacts, count, rows);
-  for (const FileId file : kLinkedFiles) make_data_file(file, 0, rows);
+  add_contacts(count, notes, rows);
+  for (const IndexDefinition& index : indexes_of(FileId::Contacts)) fill_index(index);
   write_text("CONTACTS.CSV", rows);
   write_text("TABLE.SQL", table_statement());
   write_text("INDEXES.SQL", index_statements());

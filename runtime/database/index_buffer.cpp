@@ -6,6 +6,7 @@
 
 #include "platform/file.h"
 #include "runtime/database/database.h"
+#include "runtime/database/file_handle.h"
 #include "runtime/database/index_page.h"
 #include "runtime/database/index_update.h"
 #include "runtime/database/page_cache.h"
@@ -13,6 +14,9 @@
 namespace runtime {
 
 namespace {
+
+/// Of the engine's page slots, this share goes to each index kept apart.
+constexpr std::size_t kSharesApart = 2;
 
 /// The file buffer of an index about to get a key for each of so many records. It holds what the
 /// page cache cannot.
@@ -42,9 +46,14 @@ void create_index_to_fill(IndexFile& index, std::string_view name, platform::Fil
   create_index_file_retry(index, name, std::move(made), key_length, duplicates);
 }
 
+std::size_t most_pages_apart() { return engine().profile.page_slots / kSharesApart; }
+
 void keep_pages_apart(IndexFile& index) {
   drop_index_pages(index);
-  index.cache = allocate_own_page_cache();
+  // A page that leaves the cache goes straight to the host, whose own cache keeps it: a buffer
+  // would only hold what the page cache could have held.
+  release_buffer_of(index);
+  index.cache = allocate_own_page_cache(most_pages_apart());
 }
 
 bool add_key_apart(IndexFile& index, RecordNumber record, std::string_view key) {

@@ -17,15 +17,20 @@ void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t k
 void create_index_to_fill(IndexFile& index, std::string_view name, platform::File made,
                           std::size_t key_length, Duplicates duplicates, RecordNumber records);
 
-/// Gives a new, empty index a page cache of its own, which keeps every page in memory. Another
-/// thread may then fill it with `add_key_apart` while this one goes on using the engine. Writing
-/// it out (`write_out_index_file_retry`) puts it back into the engine's cache.
+/// The most pages that the cache of an index kept apart holds: a share of the engine's, so that a
+/// few such indexes may be built at once within the memory that the engine's cache may take. The
+/// rest wait in the index's file.
+std::size_t most_pages_apart();
+
+/// Gives a new, empty index a page cache of its own, of `most_pages_apart` pages. Another thread
+/// may then fill it with `add_key_apart` while this one goes on using the engine. Writing it out
+/// (`write_out_index_file_retry`) puts it back into the engine's cache.
 void keep_pages_apart(IndexFile& index);
 
 /// Adds a key as `add_key_retry` does, to an index whose pages are kept apart, but touches nothing
-/// outside that index and its cache; so it never reads, writes or reports an error. It throws
-/// `PagesOutgrewCache` when the pages would need more room than the engine profile's page slots,
-/// and then leaves the index to be built again from nothing.
+/// outside that index, its file and its cache; so it never reports an error. Where a page cannot
+/// be read or written, or is damaged, it throws `PageTransferFailed` and leaves the index to be
+/// built again from nothing.
 bool add_key_apart(IndexFile& index, RecordNumber record, std::string_view key);
 
 }  // namespace runtime

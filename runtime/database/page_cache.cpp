@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/database/data_file.h"
+#include "runtime/database/file_handle.h"
 #include "runtime/database/io_error.h"
 
 namespace runtime {
@@ -17,6 +18,8 @@ static_assert(page_size(kMaxKeyLength) <= kLongestRecord);
 /// As many as the application library's whole cache: these are made at once, so that a program
 /// that needs no more never allocates.
 constexpr std::size_t kFirstSlots = 4;
+/// Pages written back one after another go to the file in transfers of up to so many bytes.
+constexpr std::size_t kLongestWrite = std::size_t{256} << 10;
 
 PageCache& cache_of(const IndexFile& index) { return *index.cache; }
 
@@ -58,10 +61,40 @@ IndexPage& add_slot(PageCache& cache) {
   return append(cache, page);
 }
 
+std::int64_t offset_of(const IndexFile& index, RecordNumber number) {
+  return static_cast<std::int64_t>(number) * static_cast<std::int64_t>(index.record_length);
+}
+
+/// Writes a page of a cache apart, without the engine.
+void write_apart(IndexPage& page) {
+  const std::span<const char> bytes = page.image().first(page.owner->record_length);
+  if (!page.owner->file.write_at(offset_of(*page.owner, page.number), {bytes.data(), bytes.size()})) {
+    throw PageTransferFailed{};
+  }
+}
+
+/// Reads a page into a cache apart, without the engine. False if it is not all there.
+bool read_apart(IndexFile& index, RecordNumber number, IndexPage& page) {
+  const std::span<char> bytes = page.image().first(index.record_length);
+  const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, number), bytes);
+  return read && *read == bytes.size();
+}
+
 void write_back(IndexPage& page) {
   if (!page.changed) return;
   write_record(*page.owner, page.number, page.image());
   page.changed = false;
+}
+
+/// Writes a page that leaves its slot, as the cache's thread may.
+void write_back_leaving(const PageCache& cache, IndexPage& page) {
+  if (!page.changed || !cache.is_apart) return write_back(page);
+  write_apart(page);
+  page.changed = false;
+}
+
+std::size_t most_slots_of(const PageCache& cache) {
+  return cache.is_apart ? cache.most_slots : engine().profile.page_slots;
 }
 
 void drop(PageCache& cache, IndexPage& page) {
@@ -73,11 +106,10 @@ void drop(PageCache& cache, IndexPage& page) {
 /// A slot for another page: a new one while the profile allows it, else the least recently used.
 IndexPage& take_slot(PageCache& cache) {
   IndexPage& oldest = cache.slots[cache.least_recent];
-  if (oldest.owner != nullptr && cache.slots.size() < engine().profile.page_slots) {
+  if (oldest.owner != nullptr && cache.slots.size() < most_slots_of(cache)) {
     return add_slot(cache);
   }
-  if (cache.keeps_all && oldest.owner != nullptr) throw PagesOutgrewCache{};
-  write_back(oldest);
+  write_back_leaving(cache, oldest);
   drop(cache, oldest);
   unlink(cache, oldest.slot);
   return append(cache, oldest);
@@ -152,9 +184,10 @@ std::shared_ptr<PageCache> allocate_page_cache() {
   return cache;
 }
 
-std::shared_ptr<PageCache> allocate_own_page_cache() {
+std::shared_ptr<PageCache> allocate_own_page_cache(std::size_t most_slots) {
   auto cache = std::make_shared<PageCache>();
-  cache->keeps_all = true;
+  cache->is_apart = true;
+  cache->most_slots = std::max(most_slots, kFirstSlots);
   add_slot(*cache);
   return cache;
 }
@@ -164,20 +197,17 @@ IndexPage& get_page(IndexFile& index, RecordNumber number) {
   ++cache.uses;
   if (!engine().shared_mode) {
     const std::int32_t cached = cache.cached.find(&index, number);
-    if (cached >= 0) {
-      // Where nothing is given up, the order of use does not matter.
-      IndexPage& page = cache.slots[cached];
-      return cache.keeps_all ? page : touch_slot(cache, page);
-    }
+    if (cached >= 0) return touch_slot(cache, cache.slots[cached]);
   }
-  if (cache.keeps_all) throw PagesOutgrewCache{};  // it has never held the page
 
   IndexPage& page = take_slot(cache);
-  if (number <= kNoPage || !try_read_record(index, number, page.image())) {
+  const bool is_read = number > kNoPage && (cache.is_apart ? read_apart(index, number, page)
+                                                           : try_read_record(index, number, page.image()));
+  const int fewest = number == index.status.root_page ? 0 : 1;
+  if (!is_read || page.count() < fewest || page.count() > kFullPage) {
+    if (cache.is_apart) throw PageTransferFailed{};
     report_damage(index, number);
   }
-  const int fewest = number == index.status.root_page ? 0 : 1;
-  if (page.count() < fewest || page.count() > kFullPage) report_damage(index, number);
   place_in(cache, page, index, number);
   return page;
 }
@@ -206,7 +236,7 @@ void free_page(IndexPage& page) {
 }
 
 void write_back_index_pages(IndexFile& index) {
-  // In the order of the file, which its buffer then writes in few transfers.
+  // In the order of the file, and pages that follow each other in one transfer.
   std::vector<IndexPage*>& changed = cache_of(index).writing;
   changed.clear();
   for (IndexPage& page : cache_of(index).slots) {
@@ -214,7 +244,27 @@ void write_back_index_pages(IndexFile& index) {
   }
   std::sort(changed.begin(), changed.end(),
             [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
-  for (IndexPage* page : changed) write_back(*page);
+  const std::size_t length = index.record_length;
+  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
+  std::vector<char> run;
+  for (std::size_t first = 0; first < changed.size();) {
+    std::size_t end = first + 1;
+    while (end < changed.size() && end - first < most_in_run &&
+           changed[end]->number == changed[end - 1]->number + 1) {
+      ++end;
+    }
+    if (end - first == 1) {
+      write_back(*changed[first]);
+    } else {
+      run.resize((end - first) * length);
+      for (std::size_t each = first; each < end; ++each) {
+        std::copy_n(changed[each]->image().data(), length, run.data() + (each - first) * length);
+      }
+      dos_write(index, changed[first]->number, run);
+      for (std::size_t each = first; each < end; ++each) changed[each]->changed = false;
+    }
+    first = end;
+  }
 }
 
 void drop_index_pages(IndexFile& index) {

@@ -275,7 +275,7 @@ TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {
   }
 }
 
-TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWriting) {
+TEST_F(IndexTest, PagesKeptApartMakeTheSameFileWhetherTheyFitTheirCacheOrNot) {
   const auto fill = [](const char* name, bool apart) {
     IndexFile index;
     create_index_file_retry(index, name, 6, Duplicates::Allowed);
@@ -290,21 +290,14 @@ TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWritin
     close_index_file_retry(index);
   };
   fill("A.K1", false);  // through four slots
-  engine().profile.page_slots = 64;
-  fill("A.K2", true);
-  EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
-
-  engine().profile.page_slots = 3;
-  IndexFile index;
-  create_index_file_retry(index, "A.K3", 6, Duplicates::Refused);
-  keep_pages_apart(index);
-  const std::size_t size = scratch.read("A.K3").size();
-  int added = 0;
-  EXPECT_THROW(for (;; ++added) add_key_apart(index, added + 1, numbered_key(added)),
-               PagesOutgrewCache);
-  EXPECT_EQ(added, kFullPage + kHalfPage + 1);  // until the second leaf is full and must split
-  EXPECT_EQ(scratch.read("A.K3").size(), size);
-  abandon_index_file(index);
+  // In the larger cache every page stays; the smaller gives most of them up to the file and reads
+  // them back.
+  for (const std::size_t slots : {std::size_t{4096}, std::size_t{8}}) {
+    engine().profile.page_slots = slots;
+    ASSERT_GE(most_pages_apart(), 4U);
+    fill("A.K2", true);
+    EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << slots;
+  }
 }
 
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
