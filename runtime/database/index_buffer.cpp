@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "runtime/database/database.h"
 #include "runtime/database/file_handle.h"
+#include "runtime/database/gathered_keys.h"
 #include "runtime/database/index_page.h"
 #include "runtime/database/index_update.h"
 #include "runtime/database/page_cache.h"
@@ -35,6 +36,7 @@ void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t k
   platform::set_file_buffer_size(buffer_to_fill(key_length, records));
   create_index_file_retry(index, name, key_length, duplicates);
   platform::set_file_buffer_size(platform::kUsualFileBuffer);
+  index.records_to_come = records;
 }
 
 void create_index_to_fill(IndexFile& index, std::string_view name, platform::File made,
@@ -44,6 +46,7 @@ void create_index_to_fill(IndexFile& index, std::string_view name, platform::Fil
     return create_index_to_fill(index, name, key_length, duplicates, records);
   }
   create_index_file_retry(index, name, std::move(made), key_length, duplicates);
+  index.records_to_come = records;
 }
 
 std::size_t most_pages_apart() { return engine().profile.page_slots / kSharesApart; }
@@ -57,7 +60,7 @@ void keep_pages_apart(IndexFile& index) {
 }
 
 bool add_key_apart(IndexFile& index, RecordNumber record, std::string_view key) {
-  return add_key(index, record, key);
+  return add_or_gather_key(index, record, key);
 }
 
 }  // namespace runtime

@@ -65,15 +65,11 @@ std::int64_t offset_of(const IndexFile& index, RecordNumber number) {
   return static_cast<std::int64_t>(number) * static_cast<std::int64_t>(index.record_length);
 }
 
-/// Writes a page of a cache apart, without the engine.
 void write_apart(IndexPage& page) {
-  const std::span<const char> bytes = page.image().first(page.owner->record_length);
-  if (!page.owner->file.write_at(offset_of(*page.owner, page.number), {bytes.data(), bytes.size()})) {
-    throw PageTransferFailed{};
-  }
+  write_pages_apart(*page.owner, page.number, page.image().first(page.owner->record_length));
 }
 
-/// Reads a page into a cache apart, without the engine. False if it is not all there.
+/// False if the page is not all there.
 bool read_apart(IndexFile& index, RecordNumber number, IndexPage& page) {
   const std::span<char> bytes = page.image().first(index.record_length);
   const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, number), bytes);
@@ -119,6 +115,36 @@ void place_in(PageCache& cache, IndexPage& page, IndexFile& index, RecordNumber 
   page.owner = &index;
   page.number = number;
   if (!engine().shared_mode) cache.cached.insert(page);
+}
+
+/// Hands the index's changed pages to `write` in the order of the file, those that follow each
+/// other in one transfer, and marks them unchanged.
+template <class Write>
+void write_changed_pages(IndexFile& index, const Write& write) {
+  std::vector<IndexPage*>& changed = cache_of(index).writing;
+  changed.clear();
+  for (IndexPage& page : cache_of(index).slots) {
+    if (page.owner == &index && page.changed) changed.push_back(&page);
+  }
+  std::sort(changed.begin(), changed.end(),
+            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
+  const std::size_t length = index.record_length;
+  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
+  std::vector<char> run;
+  for (std::size_t first = 0; first < changed.size();) {
+    std::size_t end = first + 1;
+    while (end < changed.size() && end - first < most_in_run &&
+           changed[end]->number == changed[end - 1]->number + 1) {
+      ++end;
+    }
+    run.resize((end - first) * length);
+    for (std::size_t each = first; each < end; ++each) {
+      std::copy_n(changed[each]->image().data(), length, run.data() + (each - first) * length);
+    }
+    write(changed[first]->number, run);
+    for (std::size_t each = first; each < end; ++each) changed[each]->changed = false;
+    first = end;
+  }
 }
 
 }  // namespace
@@ -236,35 +262,27 @@ void free_page(IndexPage& page) {
 }
 
 void write_back_index_pages(IndexFile& index) {
-  // In the order of the file, and pages that follow each other in one transfer.
-  std::vector<IndexPage*>& changed = cache_of(index).writing;
-  changed.clear();
-  for (IndexPage& page : cache_of(index).slots) {
-    if (page.owner == &index && page.changed) changed.push_back(&page);
+  write_changed_pages(index, [&](RecordNumber first, std::span<const char> images) {
+    dos_write(index, first, images);
+  });
+}
+
+void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images) {
+  if (!index.file.write_at(offset_of(index, first), {images.data(), images.size()})) {
+    throw PageTransferFailed{};
   }
-  std::sort(changed.begin(), changed.end(),
-            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
-  const std::size_t length = index.record_length;
-  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
-  std::vector<char> run;
-  for (std::size_t first = 0; first < changed.size();) {
-    std::size_t end = first + 1;
-    while (end < changed.size() && end - first < most_in_run &&
-           changed[end]->number == changed[end - 1]->number + 1) {
-      ++end;
-    }
-    if (end - first == 1) {
-      write_back(*changed[first]);
-    } else {
-      run.resize((end - first) * length);
-      for (std::size_t each = first; each < end; ++each) {
-        std::copy_n(changed[each]->image().data(), length, run.data() + (each - first) * length);
-      }
-      dos_write(index, changed[first]->number, run);
-      for (std::size_t each = first; each < end; ++each) changed[each]->changed = false;
-    }
-    first = end;
-  }
+}
+
+void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images) {
+  const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, first), images);
+  if (!read || *read != images.size()) throw PageTransferFailed{};
+}
+
+void give_up_pages_apart(IndexFile& index) {
+  write_changed_pages(index, [&](RecordNumber first, std::span<const char> images) {
+    write_pages_apart(index, first, images);
+  });
+  drop_index_pages(index);
 }
 
 void drop_index_pages(IndexFile& index) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/database/descriptors.h"
@@ -42,6 +43,14 @@ class PageTable {
   std::vector<Place> places_;  ///< a power of two, at most half of them taken
 };
 
+/// Keys that wait to be added to an index kept apart, in the order they came.
+struct PendingKeys {
+  std::vector<IndexItem> items;
+  RecordNumber last_record = 0;  ///< of all keys added so far
+  bool is_gathering = false;     ///< since the cache has been full
+  int levels = 0;                ///< of the tree, while it is known
+};
+
 struct PageCache {
   /// A slot's neighbours in the use list, kept apart from the pages so that using a page does not
   /// reach into the memory of others.
@@ -60,6 +69,7 @@ struct PageCache {
   /// holds `most_slots` pages, it gives up the least recently used to the file.
   bool is_apart = false;
   std::size_t most_slots = 0;  ///< of a cache apart
+  PendingKeys pending;         ///< of a cache apart
   PageTable cached;                 ///< the slots that hold a page, outside shared mode
   std::vector<IndexPage*> writing;  ///< room for a list of every slot
 };
@@ -90,5 +100,14 @@ void write_back_index_pages(IndexFile& index);
 
 /// Forgets the index's pages, changed or not.
 void drop_index_pages(IndexFile& index);
+
+/// For an index kept apart, on its own thread: writes its changed pages, as `write_back_leaving`
+/// would, and forgets them all.
+void give_up_pages_apart(IndexFile& index);
+
+/// Writes a page image of an index kept apart, and reads one, without the engine; they throw
+/// `PageTransferFailed`. A read gives `count` pages from page `first` on.
+void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images);
+void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images);
 
 }  // namespace runtime

@@ -300,6 +300,43 @@ TEST_F(IndexTest, PagesKeptApartMakeTheSameFileWhetherTheyFitTheirCacheOrNot) {
   }
 }
 
+// Past its cache, an index kept apart gathers keys and adds them many at a time, leaf by leaf.
+// Its file must still be the one that adding them one by one makes, splits and all.
+TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
+  struct Keys {
+    const char* name;
+    std::string (*key)(int n);
+  };
+  const Keys patterns[] = {
+      {"in no order", [](int n) { return numbered_key((n * 7919) % 20011); }},
+      {"ascending", [](int n) { return numbered_key(n); }},
+      {"few and repeated", [](int n) { return numbered_key((n * 31) % 7); }},
+      {"descending, of all lengths", [](int n) { return std::string(1 + n % 9, 'a' + n % 26) + numbered_key(-n); }},
+  };
+  constexpr int kKeys = 6000;  // some 250 leaves in three levels
+  const auto fill = [&](const char* name, const Keys& keys, bool apart, RecordNumber last) {
+    IndexFile index;
+    create_index_file_retry(index, name, 12, Duplicates::Allowed);
+    if (apart) keep_pages_apart(index);
+    index.records_to_come = last;
+    for (int n = 1; n <= kKeys; ++n) {
+      EXPECT_TRUE(apart ? add_key_apart(index, n, keys.key(n)) : add_key_retry(index, n, keys.key(n)));
+    }
+    write_out_index_file_retry(index);
+    close_index_file_retry(index);
+  };
+  for (const Keys& keys : patterns) {
+    engine().profile.page_slots = 4;
+    fill("A.K1", keys, false, 0);
+    engine().profile.page_slots = 8;
+    // All at the end, kept until the file is written out, or one at a time.
+    for (const RecordNumber last : {RecordNumber{kKeys}, RecordNumber{kKeys + 1}, RecordNumber{0}}) {
+      fill("A.K2", keys, true, last);
+      EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << keys.name << ", " << last;
+    }
+  }
+}
+
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
   // Pages 1 and 2 are the leaves, and 3 is the root.
   const auto chain_pages = [&](int levels, int items) {
