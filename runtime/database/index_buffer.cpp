@@ -16,8 +16,9 @@ namespace runtime {
 
 namespace {
 
-/// Of the engine's page slots, this share goes to each index kept apart.
-constexpr std::size_t kSharesApart = 2;
+/// Of the engine's page slots, this share goes to each index kept apart: room for the inner pages
+/// of an index of well over a million keys, which its gathered keys need (gathered_keys.h).
+constexpr std::size_t kSharesApart = 6;
 
 /// The file buffer of an index about to get a key for each of so many records. It holds what the
 /// page cache cannot.

@@ -275,6 +275,13 @@ TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {
   }
 }
 
+/// Gives the engine so many page slots that an index kept apart gets `pages` of them.
+void give_pages_apart(std::size_t pages) {
+  for (engine().profile.page_slots = pages; most_pages_apart() < pages;) {
+    ++engine().profile.page_slots;
+  }
+}
+
 TEST_F(IndexTest, PagesKeptApartMakeTheSameFileWhetherTheyFitTheirCacheOrNot) {
   const auto fill = [](const char* name, bool apart) {
     IndexFile index;
@@ -292,9 +299,8 @@ TEST_F(IndexTest, PagesKeptApartMakeTheSameFileWhetherTheyFitTheirCacheOrNot) {
   fill("A.K1", false);  // through four slots
   // In the larger cache every page stays; the smaller gives most of them up to the file and reads
   // them back.
-  for (const std::size_t slots : {std::size_t{4096}, std::size_t{8}}) {
-    engine().profile.page_slots = slots;
-    ASSERT_GE(most_pages_apart(), 4U);
+  for (const std::size_t slots : {std::size_t{4096}, std::size_t{4}}) {
+    give_pages_apart(slots);
     fill("A.K2", true);
     EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << slots;
   }
@@ -328,7 +334,7 @@ TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
   for (const Keys& keys : patterns) {
     engine().profile.page_slots = 4;
     fill("A.K1", keys, false, 0);
-    engine().profile.page_slots = 8;
+    give_pages_apart(4);
     // All at the end, kept until the file is written out, or one at a time.
     for (const RecordNumber last : {RecordNumber{kKeys}, RecordNumber{kKeys + 1}, RecordNumber{0}}) {
       fill("A.K2", keys, true, last);
