@@ -3,10 +3,16 @@
 // as CONTACTS.CSV, and their table and indexes as TABLE.SQL and INDEXES.SQL.
 //
 // The indexes come out as TELVINOR's additions would leave them, since each gets its keys in the
-// order of the records; but one index at a time, each with all of its pages in memory.
+// order of the records; but side by side, as KVFIX builds them.
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
 #include <random>
+#include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "contacts/data/fields.h"
 #include "contacts/data/keys.h"
@@ -16,6 +22,8 @@
 #include "platform/program.h"
 #include "runtime/database/database.h"
 #include "runtime/database/engine.h"
+#include "runtime/database/index_buffer.h"
+#include "runtime/database/page_cache.h"
 #include "runtime/memo/chain.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
@@ -137,23 +145,66 @@ void add_contacts(int count, std::size_t notes, std::string& rows) {
   runtime::close_data_file_retry(data);
 }
 
-/// Gives one index the keys of every contact, in the order of the records.
-void fill_index(const IndexDefinition& index) {
-  runtime::DataFile data;
-  open_contacts(data);
-  runtime::IndexFile keys;
-  const std::string name = index_file_name(index.id);
-  if (!runtime::open_index_file_retry(keys, name, index.key_length, duplicates_of(index))) {
-    platform::fail_program("Cannot open " + name);
-  }
+/// Gives an index the keys of every contact, in the order of the records, as KVFIX does: on a
+/// thread of its own, reading what the data file holds. False if that failed.
+bool fill_index(const IndexDefinition& index, const platform::File& data, RecordNumber records,
+                runtime::IndexFile& keys) {
+  constexpr RecordNumber kRecordsPerRead = 256;
+  const std::size_t length = record_length(FileId::Contacts);
+  std::vector<char> read(length * kRecordsPerRead);
   Record record(FileId::Contacts);
-  const RecordNumber end = runtime::file_slot_count_retry(data);
-  for (RecordNumber number = 1; number < end; ++number) {
-    runtime::read_record_retry(data, number, record.buffer());
-    if (record.is_live()) runtime::add_key_retry(keys, number, build_key(record, index.id));
+  try {
+    for (RecordNumber first = 1; first <= records; first += kRecordsPerRead) {
+      const RecordNumber count = std::min(kRecordsPerRead, records - first + 1);
+      const std::span<char> bytes(read.data(), length * static_cast<std::size_t>(count));
+      const auto got = data.read_written_at(static_cast<std::int64_t>(first) * static_cast<std::int64_t>(length), bytes);
+      if (!got || *got != bytes.size()) return false;
+      for (RecordNumber each = 0; each < count; ++each) {
+        std::copy_n(read.data() + length * static_cast<std::size_t>(each), length, record.buffer().data());
+        if (record.is_live()) runtime::add_key_apart(keys, first + each, build_key(record, index.id));
+      }
+    }
+  } catch (const runtime::PageTransferFailed&) {
+    return false;
   }
-  runtime::close_index_file_retry(keys);
-  runtime::close_data_file_retry(data);
+  return true;
+}
+
+/// Fills the contacts' indexes side by side.
+void fill_indexes() {
+  const std::span<const IndexDefinition> indexes = indexes_of(FileId::Contacts);
+  const std::string name = data_file_name(FileId::Contacts);
+  platform::Result<platform::File> data = platform::File::open(name, platform::Access::Read);
+  if (!data) platform::fail_program("Cannot open " + name);
+  const platform::Result<std::int64_t> size = data->size();
+  if (!size) platform::fail_program("Cannot read " + name);
+  const auto records = static_cast<RecordNumber>(*size / static_cast<std::int64_t>(record_length(FileId::Contacts)) - 1);
+
+  std::deque<runtime::IndexFile> keys(indexes.size());
+  Record blank(FileId::Contacts);
+  for (std::size_t each = 0; each < indexes.size(); ++each) {
+    const std::string index_name = index_file_name(indexes[each].id);
+    runtime::create_index_to_fill(keys[each], index_name, indexes[each].key_length,
+                                  duplicates_of(indexes[each]), records);
+    runtime::keep_pages_apart(keys[each]);
+    static_cast<void>(build_key(blank, indexes[each].id));  // makes its tables before the threads
+  }
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;
+  std::vector<std::thread> threads;
+  for (unsigned thread = 0; thread < std::max(2U, std::thread::hardware_concurrency() / 2); ++thread) {
+    threads.emplace_back([&] {
+      for (std::size_t each; (each = next++) < indexes.size();) {
+        if (!fill_index(indexes[each], *data, records, keys[each])) failed = true;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  if (failed) platform::fail_program("Cannot fill the indexes");
+  for (runtime::IndexFile& index : keys) {
+    runtime::write_out_index_file_retry(index);
+    runtime::close_index_file_retry(index);
+  }
 }
 
 /// Makes each file of the set, empty, where the starter set lacks it.
@@ -170,8 +221,7 @@ void make_files() {
 
 void make_contacts() {
   runtime::init_isam_engine();
-  // As many pages as an index of any size has: the indexes are filled one at a time.
-  runtime::engine().profile.page_slots = std::size_t{1} << 30;
+  runtime::engine().profile.page_slots = std::size_t{1} << 14;  // as KVFIX has
   platform::set_file_buffer_size(std::size_t{16} << 20);
   const std::vector<std::string>& arguments = platform::arguments();
   const int count = runtime::leading_integer(arguments.at(1));
@@ -179,7 +229,7 @@ void make_contacts() {
   make_files();
   std::string rows;
   add_contacts(count, notes, rows);
-  for (const IndexDefinition& index : indexes_of(FileId::Contacts)) fill_index(index);
+  fill_indexes();
   write_text("CONTACTS.CSV", rows);
   write_text("TABLE.SQL", table_statement());
   write_text("INDEXES.SQL", index_statements());

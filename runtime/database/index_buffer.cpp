@@ -23,7 +23,8 @@ constexpr std::size_t kSharesApart = 6;
 /// The file buffer of an index about to get a key for each of so many records. It holds what the
 /// page cache cannot.
 std::size_t buffer_to_fill(std::size_t key_length, RecordNumber records) {
-  constexpr std::size_t kLargestBuffer = std::size_t{32} << 20;
+  // With the cache, within the memory that a rebuild may use.
+  constexpr std::size_t kLargestBuffer = std::size_t{16} << 20;
   const std::size_t with_half_full_pages = 2 * item_size(key_length) * records;
   const std::size_t in_cache = engine().profile.page_slots * page_size(key_length);
   const std::size_t beyond_cache = with_half_full_pages - std::min(with_half_full_pages, in_cache);
