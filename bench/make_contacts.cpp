@@ -157,11 +157,14 @@ bool fill_index(const IndexDefinition& index, const platform::File& data, Record
     for (RecordNumber first = 1; first <= records; first += kRecordsPerRead) {
       const RecordNumber count = std::min(kRecordsPerRead, records - first + 1);
       const std::span<char> bytes(read.data(), length * static_cast<std::size_t>(count));
-      const auto got = data.read_written_at(static_cast<std::int64_t>(first) * static_cast<std::int64_t>(length), bytes);
+      const auto got = data.read_written_at(
+          static_cast<std::int64_t>(first) * static_cast<std::int64_t>(length), bytes);
       if (!got || *got != bytes.size()) return false;
       for (RecordNumber each = 0; each < count; ++each) {
-        std::copy_n(read.data() + length * static_cast<std::size_t>(each), length, record.buffer().data());
-        if (record.is_live()) runtime::add_key_apart(keys, first + each, build_key(record, index.id));
+        std::copy_n(read.data() + length * static_cast<std::size_t>(each), length,
+                    record.buffer().data());
+        if (record.is_live())
+          runtime::add_key_apart(keys, first + each, build_key(record, index.id));
       }
     }
   } catch (const runtime::PageTransferFailed&) {
@@ -178,7 +181,8 @@ void fill_indexes() {
   if (!data) platform::fail_program("Cannot open " + name);
   const platform::Result<std::int64_t> size = data->size();
   if (!size) platform::fail_program("Cannot read " + name);
-  const auto records = static_cast<RecordNumber>(*size / static_cast<std::int64_t>(record_length(FileId::Contacts)) - 1);
+  const auto records = static_cast<RecordNumber>(
+      *size / static_cast<std::int64_t>(record_length(FileId::Contacts)) - 1);
 
   std::deque<runtime::IndexFile> keys(indexes.size());
   Record blank(FileId::Contacts);
@@ -192,7 +196,8 @@ void fill_indexes() {
   std::atomic<std::size_t> next = 0;
   std::atomic<bool> failed = false;
   std::vector<std::thread> threads;
-  for (unsigned thread = 0; thread < std::max(2U, std::thread::hardware_concurrency() / 2); ++thread) {
+  for (unsigned thread = 0; thread < std::max(2U, std::thread::hardware_concurrency() / 2);
+       ++thread) {
     threads.emplace_back([&] {
       for (std::size_t each; (each = next++) < indexes.size();) {
         if (!fill_index(indexes[each], *data, records, keys[each])) failed = true;

@@ -21,6 +21,7 @@ constexpr std::size_t kMostGathered = 65536;
 /// Leaves that lie close together in the file are read and written in one transfer of so much.
 constexpr std::size_t kLongestTransfer = std::size_t{256} << 10;
 
+/// What a sound tree cannot hold: the index is then to be built again.
 void require(bool sound) {
   if (!sound) throw PageTransferFailed{};
 }
@@ -29,7 +30,7 @@ void require(bool sound) {
 struct Split {
   std::size_t key;  ///< the gathered key that made it
   IndexItem middle;
-  RecordNumber left = kNoPage;        ///< the leaf that split, when it was there before the round
+  RecordNumber left = kNoPage;  ///< the leaf that split, when it was there before the round
   const IndexPage* made_left = nullptr;  ///< or else the one made in this round
   IndexPage* right = nullptr;            ///< made in this round
 };
@@ -49,7 +50,8 @@ struct Round {
 
 int levels_of(IndexFile& index) {
   int levels = 0;
-  for (RecordNumber page = index.status.root_page; page != kNoPage; page = get_page(index, page).child(0)) {
+  for (RecordNumber page = index.status.root_page; page != kNoPage;
+       page = get_page(index, page).child(0)) {
     require(++levels <= IndexPath::kMaxDepth);
   }
   return levels;
@@ -145,8 +147,8 @@ int add_splits_above(Round& round, int levels) {
     split.right->number = new_record_number(index);
     split.middle.right_page = split.right->number;
     IndexPath path;
-    const RecordNumber left = descend_to_leaf(index, levels, key_of(index, split.middle),
-                                              split.middle.record, path);
+    const RecordNumber left =
+        descend_to_leaf(index, levels, key_of(index, split.middle), split.middle.record, path);
     require(left == (split.made_left != nullptr ? split.made_left->number : split.left));
     const RecordNumber root = index.status.root_page;
     insert_item(index, path, split.middle);
@@ -155,28 +157,10 @@ int add_splits_above(Round& round, int levels) {
   return levels;
 }
 
-/// Writes the leaves that splits made, those that follow each other in one transfer.
 void write_made_leaves(Round& round) {
   std::vector<IndexPage*> leaves;
   for (IndexPage& leaf : round.made) leaves.push_back(&leaf);
-  std::sort(leaves.begin(), leaves.end(),
-            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
-  const std::size_t length = round.index.record_length;
-  const std::size_t pages_in_transfer = std::max<std::size_t>(1, kLongestTransfer / length);
-  std::vector<char> pages;
-  for (std::size_t first = 0; first < leaves.size();) {
-    std::size_t end = first + 1;
-    while (end < leaves.size() && end - first < pages_in_transfer &&
-           leaves[end]->number == leaves[end - 1]->number + 1) {
-      ++end;
-    }
-    pages.resize((end - first) * length);
-    for (std::size_t each = first; each < end; ++each) {
-      std::copy_n(leaves[each]->image().data(), length, pages.data() + (each - first) * length);
-    }
-    write_pages_apart(round.index, leaves[first]->number, pages);
-    first = end;
-  }
+  write_pages_apart(round.index, leaves);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "runtime/database/descriptors.h"
 
 // An index kept apart (index_buffer.h) whose pages have outgrown its cache gathers the keys that
-// come in ascending record numbers, and adds them many at a time. One by one, each key whose leaf is
-// not in the cache costs a read and a write of a page. Gathered, the leaves that the keys go to are
-// read and written in the order of the file, many pages to a transfer, while the inner pages stay
-// in the cache.
+// come in ascending record numbers, and adds them many at a time. One by one, each key whose leaf
+// is not in the cache costs a read and a write of a page. Gathered, the leaves that the keys go to
+// are read and written in the order of the file, many pages to a transfer, while the inner pages
+// stay in the cache.
 //
 // The pages come out byte for byte as adding the keys one by one would make them. A key goes to
 // the leaf whose range holds it, and only a leaf's own splits change that range; so each leaf

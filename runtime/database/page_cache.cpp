@@ -117,8 +117,31 @@ void place_in(PageCache& cache, IndexPage& page, IndexFile& index, RecordNumber 
   if (!engine().shared_mode) cache.cached.insert(page);
 }
 
-/// Hands the index's changed pages to `write` in the order of the file, those that follow each
-/// other in one transfer, and marks them unchanged.
+/// Hands pages of the index to `write` in the order of the file, those that follow each other in
+/// one transfer.
+template <class Write>
+void write_in_runs(const IndexFile& index, std::vector<IndexPage*>& pages, const Write& write) {
+  std::sort(pages.begin(), pages.end(),
+            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
+  const std::size_t length = index.record_length;
+  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
+  std::vector<char> run;
+  for (std::size_t first = 0; first < pages.size();) {
+    std::size_t end = first + 1;
+    while (end < pages.size() && end - first < most_in_run &&
+           pages[end]->number == pages[end - 1]->number + 1) {
+      ++end;
+    }
+    run.resize((end - first) * length);
+    for (std::size_t each = first; each < end; ++each) {
+      std::copy_n(pages[each]->image().data(), length, run.data() + (each - first) * length);
+    }
+    write(pages[first]->number, run);
+    first = end;
+  }
+}
+
+/// Writes the index's changed pages as `write_in_runs` does, and marks them unchanged.
 template <class Write>
 void write_changed_pages(IndexFile& index, const Write& write) {
   std::vector<IndexPage*>& changed = cache_of(index).writing;
@@ -126,25 +149,8 @@ void write_changed_pages(IndexFile& index, const Write& write) {
   for (IndexPage& page : cache_of(index).slots) {
     if (page.owner == &index && page.changed) changed.push_back(&page);
   }
-  std::sort(changed.begin(), changed.end(),
-            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
-  const std::size_t length = index.record_length;
-  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
-  std::vector<char> run;
-  for (std::size_t first = 0; first < changed.size();) {
-    std::size_t end = first + 1;
-    while (end < changed.size() && end - first < most_in_run &&
-           changed[end]->number == changed[end - 1]->number + 1) {
-      ++end;
-    }
-    run.resize((end - first) * length);
-    for (std::size_t each = first; each < end; ++each) {
-      std::copy_n(changed[each]->image().data(), length, run.data() + (each - first) * length);
-    }
-    write(changed[first]->number, run);
-    for (std::size_t each = first; each < end; ++each) changed[each]->changed = false;
-    first = end;
-  }
+  write_in_runs(index, changed, write);
+  for (IndexPage* page : changed) page->changed = false;
 }
 
 }  // namespace
@@ -227,8 +233,9 @@ IndexPage& get_page(IndexFile& index, RecordNumber number) {
   }
 
   IndexPage& page = take_slot(cache);
-  const bool is_read = number > kNoPage && (cache.is_apart ? read_apart(index, number, page)
-                                                           : try_read_record(index, number, page.image()));
+  const bool is_read =
+      number > kNoPage && (cache.is_apart ? read_apart(index, number, page)
+                                          : try_read_record(index, number, page.image()));
   const int fewest = number == index.status.root_page ? 0 : 1;
   if (!is_read || page.count() < fewest || page.count() > kFullPage) {
     if (cache.is_apart) throw PageTransferFailed{};
@@ -276,6 +283,12 @@ void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const cha
 void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images) {
   const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, first), images);
   if (!read || *read != images.size()) throw PageTransferFailed{};
+}
+
+void write_pages_apart(IndexFile& index, std::vector<IndexPage*>& pages) {
+  write_in_runs(index, pages, [&](RecordNumber first, std::span<const char> images) {
+    write_pages_apart(index, first, images);
+  });
 }
 
 void give_up_pages_apart(IndexFile& index) {

@@ -68,8 +68,8 @@ struct PageCache {
   /// its file, and throws `PageTransferFailed` where the engine would report an error. Once it
   /// holds `most_slots` pages, it gives up the least recently used to the file.
   bool is_apart = false;
-  std::size_t most_slots = 0;  ///< of a cache apart
-  PendingKeys pending;         ///< of a cache apart
+  std::size_t most_slots = 0;       ///< of a cache apart
+  PendingKeys pending;              ///< of a cache apart
   PageTable cached;                 ///< the slots that hold a page, outside shared mode
   std::vector<IndexPage*> writing;  ///< room for a list of every slot
 };
@@ -101,13 +101,18 @@ void write_back_index_pages(IndexFile& index);
 /// Forgets the index's pages, changed or not.
 void drop_index_pages(IndexFile& index);
 
-/// For an index kept apart, on its own thread: writes its changed pages, as `write_back_leaving`
-/// would, and forgets them all.
+// For an index kept apart, on its own thread. These touch nothing but the index, its file and its
+// cache, and throw `PageTransferFailed` where the engine would report an error.
+
+/// Writes the index's changed pages and forgets them all.
 void give_up_pages_apart(IndexFile& index);
 
-/// Writes a page image of an index kept apart, and reads one, without the engine; they throw
-/// `PageTransferFailed`. A read gives `count` pages from page `first` on.
+/// Images of the pages from `first` on, one after another.
 void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images);
 void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images);
+
+/// Pages that need not be in the cache, in the order of the file and those that follow each other
+/// in one transfer.
+void write_pages_apart(IndexFile& index, std::vector<IndexPage*>& pages);
 
 }  // namespace runtime

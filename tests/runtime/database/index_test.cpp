@@ -317,7 +317,8 @@ TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
       {"in no order", [](int n) { return numbered_key((n * 7919) % 20011); }},
       {"ascending", [](int n) { return numbered_key(n); }},
       {"few and repeated", [](int n) { return numbered_key((n * 31) % 7); }},
-      {"descending, of all lengths", [](int n) { return std::string(1 + n % 9, 'a' + n % 26) + numbered_key(-n); }},
+      {"descending, of all lengths",
+       [](int n) { return std::string(1 + n % 9, 'a' + n % 26) + numbered_key(-n); }},
   };
   constexpr int kKeys = 6000;  // some 250 leaves in three levels
   const auto fill = [&](const char* name, const Keys& keys, bool apart, RecordNumber last) {
@@ -326,7 +327,8 @@ TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
     if (apart) keep_pages_apart(index);
     index.records_to_come = last;
     for (int n = 1; n <= kKeys; ++n) {
-      EXPECT_TRUE(apart ? add_key_apart(index, n, keys.key(n)) : add_key_retry(index, n, keys.key(n)));
+      EXPECT_TRUE(apart ? add_key_apart(index, n, keys.key(n))
+                        : add_key_retry(index, n, keys.key(n)));
     }
     write_out_index_file_retry(index);
     close_index_file_retry(index);
@@ -336,7 +338,8 @@ TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
     fill("A.K1", keys, false, 0);
     give_pages_apart(4);
     // All at the end, kept until the file is written out, or one at a time.
-    for (const RecordNumber last : {RecordNumber{kKeys}, RecordNumber{kKeys + 1}, RecordNumber{0}}) {
+    for (const RecordNumber last :
+         {RecordNumber{kKeys}, RecordNumber{kKeys + 1}, RecordNumber{0}}) {
       fill("A.K2", keys, true, last);
       EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << keys.name << ", " << last;
     }
