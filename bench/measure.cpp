@@ -191,16 +191,17 @@ double save_a_contact(TerminalRun& telvinor) {
   return seconds;
 }
 
-void measure_telvinor(const std::string& few, const std::string& many) {
-  const auto measure = [](const char* name, double (*action)(TerminalRun&)) {
-    const auto on = [action](const char* set) {
-      TerminalRun telvinor({"bin/telvinor", set});
+/// On the largest set, `set`, of `many` contacts.
+void measure_telvinor(const std::string& few, const std::string& many, const char* set) {
+  const auto measure = [set](const char* name, double (*action)(TerminalRun&)) {
+    const auto on = [action](const char* directory) {
+      TerminalRun telvinor({"bin/telvinor", directory});
       telvinor.step("", "Salutation");
       const double seconds = action(telvinor);
       return Cost{seconds, telvinor.finish(kAltX + kEnter).megabytes};
     };
     compare(
-        name, kShortRuns, [&] { return on("many"); }, [&] { return on("few"); });
+        name, kShortRuns, [&] { return on(set); }, [&] { return on("few"); });
   };
   print_heading("TELVINOR", many + " contacts", few + " contacts");
   measure("To its first screen", reach_first_screen);
@@ -233,7 +234,11 @@ int main(int argc, char** argv) {
     bench::measure_bulk_work("many", argv[2]);
     bench::measure_long_notes(argv[2]);
     if (argc == 4) bench::measure_bulk_work("most", argv[3]);
-    bench::measure_telvinor(argv[1], argv[2]);
+    if (argc == 4) {
+      bench::measure_telvinor(argv[1], argv[3], "most");
+    } else {
+      bench::measure_telvinor(argv[1], argv[2], "many");
+    }
     bench::measure_waiting();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "measure: %s\n", error.what());
