@@ -226,7 +226,7 @@ void make_files() {
 
 void make_contacts() {
   runtime::init_isam_engine();
-  runtime::engine().profile.page_slots = std::size_t{1} << 14;  // as KVFIX has
+  runtime::engine().profile.page_slots = std::size_t{1} << 13;  // as KVFIX has
   platform::set_file_buffer_size(std::size_t{16} << 20);
   const std::vector<std::string>& arguments = platform::arguments();
   const int count = runtime::leading_integer(arguments.at(1));

@@ -11,6 +11,7 @@
 #include "runtime/database/index_file.h"
 #include "runtime/database/index_page.h"
 #include "runtime/database/index_update.h"
+#include "runtime/database/io_error.h"
 #include "runtime/database/page_cache.h"
 
 namespace runtime {
@@ -164,6 +165,13 @@ void write_made_leaves(Round& round) {
 }
 
 }  // namespace
+
+bool is_kept_apart(const IndexFile& index) { return index.cache && index.cache->is_apart; }
+
+void report_failed_transfer(const IndexFile& index) {
+  report_io_error(index, kStatusRecord, IoResult::WriteError,
+                  "a page could not be read or written, or was damaged");
+}
 
 void add_gathered_keys(IndexFile& index) {
   PendingKeys& pending = index.cache->pending;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "runtime/database/descriptors.h"
+#include "runtime/database/page_cache.h"
 
 // An index kept apart (index_buffer.h) whose pages have outgrown its cache gathers the keys that
 // come in ascending record numbers, and adds them many at a time. One by one, each key whose leaf
@@ -25,5 +26,21 @@ bool add_or_gather_key(IndexFile& index, RecordNumber record, std::string_view k
 
 /// Adds the keys gathered so far, if any.
 void add_gathered_keys(IndexFile& index);
+
+/// Whether the index has a cache of its own, and may have gathered keys.
+bool is_kept_apart(const IndexFile& index);
+
+/// Reports a page of an index kept apart that could not be read or written as the engine's I/O
+/// error, for an operation on the engine's thread.
+[[noreturn]] void report_failed_transfer(const IndexFile& index);
+
+template <class Operation>
+auto reporting_transfers(const IndexFile& index, const Operation& operation) {
+  try {
+    return operation();
+  } catch (const PageTransferFailed&) {
+    report_failed_transfer(index);
+  }
+}
 
 }  // namespace runtime

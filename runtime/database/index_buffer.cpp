@@ -18,17 +18,25 @@ namespace {
 
 /// Of the engine's page slots, this share goes to each index kept apart: room for the inner pages
 /// of an index of well over a million keys, which its gathered keys need (gathered_keys.h).
-constexpr std::size_t kSharesApart = 6;
+constexpr std::size_t kSharesApart = 3;
 
 /// The file buffer of an index about to get a key for each of so many records. It holds what the
 /// page cache cannot.
 std::size_t buffer_to_fill(std::size_t key_length, RecordNumber records) {
   // With the cache, within the memory that a rebuild may use.
-  constexpr std::size_t kLargestBuffer = std::size_t{16} << 20;
+  constexpr std::size_t kLargestBuffer = std::size_t{8} << 20;
   const std::size_t with_half_full_pages = 2 * item_size(key_length) * records;
   const std::size_t in_cache = engine().profile.page_slots * page_size(key_length);
   const std::size_t beyond_cache = with_half_full_pages - std::min(with_half_full_pages, in_cache);
   return std::clamp(std::bit_ceil(beyond_cache), platform::kUsualFileBuffer, kLargestBuffer);
+}
+
+/// Whichever thread fills it, the index is built in a cache of its own, which gathers its keys once
+/// it is full.
+void fill_apart(IndexFile& index, RecordNumber records) {
+  if (engine().latched) return;
+  keep_pages_apart(index);
+  index.records_to_come = records;
 }
 
 }  // namespace
@@ -38,7 +46,7 @@ void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t k
   platform::set_file_buffer_size(buffer_to_fill(key_length, records));
   create_index_file_retry(index, name, key_length, duplicates);
   platform::set_file_buffer_size(platform::kUsualFileBuffer);
-  index.records_to_come = records;
+  fill_apart(index, records);
 }
 
 void create_index_to_fill(IndexFile& index, std::string_view name, platform::File made,
@@ -48,7 +56,7 @@ void create_index_to_fill(IndexFile& index, std::string_view name, platform::Fil
     return create_index_to_fill(index, name, key_length, duplicates, records);
   }
   create_index_file_retry(index, name, std::move(made), key_length, duplicates);
-  index.records_to_come = records;
+  fill_apart(index, records);
 }
 
 std::size_t most_pages_apart() { return engine().profile.page_slots / kSharesApart; }

@@ -67,13 +67,7 @@ void flush_index_file(IndexFile& index) {
 
 void write_out_index_file(IndexFile& index) {
   if (!index.is_open()) return;
-  if (index.cache && index.cache->is_apart) {
-    try {
-      add_gathered_keys(index);
-    } catch (const PageTransferFailed&) {
-      report_io_error(index, 0, IoResult::WriteError, "its pages could not be read or written");
-    }
-  }
+  if (is_kept_apart(index)) reporting_transfers(index, [&] { add_gathered_keys(index); });
   write_back_index_pages(index);
   drop_index_pages(index);
   index.cache = allocate_page_cache();  // lets go of a cache of its own
