@@ -7,9 +7,10 @@
 
 namespace runtime {
 
-/// Creates an index that is about to get a key for each of so many records. Keys arrive in no
-/// order, so it is built many times faster when all of it fits into the page cache and its file's
-/// buffer. Files that are opened afterwards get the usual buffer.
+/// Creates an index that is about to get a key for each of so many records, in their order. Outside
+/// shared mode its pages are kept apart (below), and the engine's calls on it gather its keys
+/// once its cache is full (gathered_keys.h); in shared mode it gets a file buffer that holds what
+/// the page cache cannot. Files that are opened afterwards get the usual buffer.
 void create_index_to_fill(IndexFile& index, std::string_view name, std::size_t key_length,
                           Duplicates duplicates, RecordNumber records);
 /// The same in a file that the caller has just made, empty, under that name, with the usual

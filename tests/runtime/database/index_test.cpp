@@ -346,6 +346,32 @@ TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
   }
 }
 
+// The engine's own calls gather too, on an index made to be filled; whatever looks at the index
+// meanwhile finds every key added so far.
+TEST_F(IndexTest, AnIndexMadeToBeFilledGathersAndShowsEveryKeyAdded) {
+  const auto key = [](int n) { return numbered_key((n * 7919) % 20011); };
+  constexpr int kKeys = 3000;
+  engine().profile.page_slots = 4;
+  IndexFile one_by_one;
+  create_index_file_retry(one_by_one, "A.K1", 8, Duplicates::Allowed);
+  for (int n = 1; n <= kKeys; ++n) add_key_retry(one_by_one, n, key(n));
+  close_index_file_retry(one_by_one);
+
+  give_pages_apart(4);
+  IndexFile index;
+  create_index_to_fill(index, "A.K2", 8, Duplicates::Allowed, kKeys);
+  for (int n = 1; n <= kKeys; ++n) {
+    ASSERT_TRUE(add_key_retry(index, n, key(n)));
+    if (n % 500 != 0) continue;
+    RecordNumber record = 0;
+    std::string found = key(n);
+    ASSERT_TRUE(find_key_exact_retry(index, record, found)) << n;
+  }
+  write_out_index_file_retry(index);
+  close_index_file_retry(index);
+  EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
+}
+
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
   // Pages 1 and 2 are the leaves, and 3 is the root.
   const auto chain_pages = [&](int levels, int items) {
