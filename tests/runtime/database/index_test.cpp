@@ -9,6 +9,7 @@
 #include "runtime/database/index_page.h"
 #include "runtime/database/page_cache.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -370,6 +371,38 @@ TEST_F(IndexTest, AnIndexMadeToBeFilledGathersAndShowsEveryKeyAdded) {
   write_out_index_file_retry(index);
   close_index_file_retry(index);
   EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
+}
+
+// Apart, a page that cannot be written fails the index alone, to be built again; on the engine's
+// thread it is the engine's fatal write error.
+TEST_F(IndexTest, APageThatCannotBeWrittenApartFailsTheIndexAloneOrIsFatal) {
+  const auto key = [](int n) { return numbered_key((n * 7919) % 20011); };
+  for (const int nth_write : {1, 12}) {  // the first write of the pages, or a later one
+    SCOPED_TRACE(nth_write);
+    platform::forget_program_state();
+    give_pages_apart(4);
+    IndexFile index;
+    create_index_file_retry(index, "A.K1", 8, Duplicates::Allowed);
+    keep_pages_apart(index);
+    index.records_to_come = 500;  // gathered 500 keys at a time
+    {
+      const test::FileFaults faults(test::Fault::Failure, nth_write);
+      EXPECT_THROW(for (int n = 1; n <= 3000; ++n) add_key_apart(index, n, key(n)),
+                   PageTransferFailed);
+      EXPECT_TRUE(faults.struck());
+    }
+    EXPECT_FALSE(engine().latched);
+    abandon_index_file(index);
+
+    const std::string reason = expect_fatal(IoResult::WriteError, [&] {
+      IndexFile filled;
+      create_index_to_fill(filled, "A.K2", 8, Duplicates::Allowed, 3000);
+      const test::FileFaults faults(test::Fault::Failure, nth_write);
+      for (int n = 1; n <= 3000; ++n) add_key_retry(filled, n, key(n));
+      write_out_index_file_retry(filled);
+    });
+    EXPECT_THAT(reason, ::testing::HasSubstr("A.K2"));
+  }
 }
 
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
