@@ -49,8 +49,8 @@ bool index_call(IndexFile& index, const Operation& operation) {
   return engine().ok = ok;
 }
 
-/// An index kept apart reads and writes its pages by itself. Here that is the engine's doing: a page
-/// that cannot be read or written is the engine's I/O error. The keys that it has gathered are
+/// An index kept apart reads and writes its pages by itself. Here that is the engine's doing: a
+/// page that cannot be read or written is the engine's I/O error. The keys that it has gathered are
 /// added first.
 template <class Operation>
 auto on_index(IndexFile& index, const Operation& operation) {
@@ -226,45 +226,38 @@ bool add_key_retry(IndexFile& index, RecordNumber record, std::string_view key) 
 }
 
 bool delete_key_retry(IndexFile& index, RecordNumber& record, std::string_view key) {
-  return key_change(index, [&] {
-    return on_index(index, [&] { return delete_key(index, record, key); });
-  });
+  return key_change(
+      index, [&] { return on_index(index, [&] { return delete_key(index, record, key); }); });
 }
 
 bool find_key_exact_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return find_key_exact(index, record, key); });
-  });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return find_key_exact(index, record, key); }); });
 }
 
 bool find_entry_retry(IndexFile& index, RecordNumber record, std::string_view key) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return find_entry(index, record, key); });
-  });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return find_entry(index, record, key); }); });
 }
 
 bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return search_key(index, record, key); });
-  });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return search_key(index, record, key); }); });
 }
 
 bool next_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return next_key(index, record, key); });
-  });
+  return index_call(index,
+                    [&] { return on_index(index, [&] { return next_key(index, record, key); }); });
 }
 
 bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return previous_key(index, record, key); });
-  });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return previous_key(index, record, key); }); });
 }
 
 bool next_entries_retry(IndexFile& index, std::vector<IndexEntry>& entries) {
-  return index_call(index, [&] {
-    return on_index(index, [&] { return next_entries(index, entries); });
-  });
+  return index_call(index,
+                    [&] { return on_index(index, [&] { return next_entries(index, entries); }); });
 }
 
 void reset_index_position(IndexFile& index) {

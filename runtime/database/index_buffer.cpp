@@ -32,7 +32,8 @@ std::size_t buffer_to_fill(std::size_t key_length, RecordNumber records) {
 }
 
 /// Whichever thread fills it, the index is built in a cache of its own, which gathers its keys once
-/// it is full. In shared mode each change must reach the file at once, as the engine's cache does it.
+/// it is full. In shared mode each change must reach the file at once, as the engine's cache does
+/// it.
 void fill_apart(IndexFile& index, RecordNumber records) {
   if (engine().latched || engine().shared_mode) return;
   keep_pages_apart(index);
