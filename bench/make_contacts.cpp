@@ -1,16 +1,30 @@
-// make_contacts COUNT: makes a data set of invented contacts in the current directory. For sqlite3
-// it writes the same rows as CONTACTS.CSV, and their table and indexes as TABLE.SQL and
-// INDEXES.SQL.
+// make_contacts COUNT [NOTES]: makes a data set of invented contacts in the current directory,
+// each with a notes memo of NOTES characters (none by default). For sqlite3 it writes the same rows
+// as CONTACTS.CSV, and their table and indexes as TABLE.SQL and INDEXES.SQL.
+//
+// The indexes come out as TELVINOR's additions would leave them, since each gets its keys in the
+// order of the records; but side by side, as KVFIX builds them.
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
 #include <random>
+#include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "contacts/data/fields.h"
+#include "contacts/data/keys.h"
 #include "contacts/data/table.h"
 #include "platform/environment.h"
 #include "platform/file.h"
 #include "platform/program.h"
+#include "runtime/database/database.h"
 #include "runtime/database/engine.h"
+#include "runtime/database/index_buffer.h"
+#include "runtime/database/page_cache.h"
+#include "runtime/memo/chain.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
 
@@ -100,26 +114,127 @@ void write_text(const std::string& name, std::string_view text) {
   if (!written) platform::fail_program("Cannot write " + name + ": " + written.reason());
 }
 
-void make_data_file(FileId file, int count, std::string& rows) {
-  Table table(file);
-  if (!table.open_or_create("")) platform::fail_program("Cannot create " + data_file_name(file));
+/// Some words of text to fill a memo with.
+std::string invent_notes(Inventor& invent, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += invent.word(invent.between(1, 4)) + ' ';
+  text.resize(length);
+  return text;
+}
+
+void open_contacts(runtime::DataFile& data) {
+  const std::string name = data_file_name(FileId::Contacts);
+  if (!runtime::open_data_file_retry(data, name, record_length(FileId::Contacts))) {
+    platform::fail_program("Cannot open " + name);
+  }
+}
+
+void add_contacts(int count, std::size_t notes, std::string& rows) {
+  runtime::DataFile data;
+  open_contacts(data);
   Inventor invent;
   for (int number = 1; number <= count; ++number) {
-    const Record contact = invent_contact(invent, number);
-    table.add(contact);
+    Record contact = invent_contact(invent, number);
+    if (notes > 0) {
+      contact.set_memo(kContact.notes, runtime::add_memo(data, invent_notes(invent, notes)));
+    }
+    runtime::add_record_retry(data, contact.bytes());
     rows += joined_fields([&](const Field& field) { return '"' + contact.trimmed(field) + '"'; });
     rows += "\r\n";
   }
-  table.close();
+  runtime::close_data_file_retry(data);
+}
+
+/// Gives an index the keys of every contact, in the order of the records, as KVFIX does: on a
+/// thread of its own, reading what the data file holds. False if that failed.
+bool fill_index(const IndexDefinition& index, const platform::File& data, RecordNumber records,
+                runtime::IndexFile& keys) {
+  constexpr RecordNumber kRecordsPerRead = 256;
+  const std::size_t length = record_length(FileId::Contacts);
+  std::vector<char> read(length * kRecordsPerRead);
+  Record record(FileId::Contacts);
+  try {
+    for (RecordNumber first = 1; first <= records; first += kRecordsPerRead) {
+      const RecordNumber count = std::min(kRecordsPerRead, records - first + 1);
+      const std::span<char> bytes(read.data(), length * static_cast<std::size_t>(count));
+      const auto got = data.read_written_at(
+          static_cast<std::int64_t>(first) * static_cast<std::int64_t>(length), bytes);
+      if (!got || *got != bytes.size()) return false;
+      for (RecordNumber each = 0; each < count; ++each) {
+        std::copy_n(read.data() + length * static_cast<std::size_t>(each), length,
+                    record.buffer().data());
+        if (record.is_live())
+          runtime::add_key_apart(keys, first + each, build_key(record, index.id));
+      }
+    }
+  } catch (const runtime::PageTransferFailed&) {
+    return false;
+  }
+  return true;
+}
+
+/// Fills the contacts' indexes side by side.
+void fill_indexes() {
+  const std::span<const IndexDefinition> indexes = indexes_of(FileId::Contacts);
+  const std::string name = data_file_name(FileId::Contacts);
+  platform::Result<platform::File> data = platform::File::open(name, platform::Access::Read);
+  if (!data) platform::fail_program("Cannot open " + name);
+  const platform::Result<std::int64_t> size = data->size();
+  if (!size) platform::fail_program("Cannot read " + name);
+  const auto records = static_cast<RecordNumber>(
+      *size / static_cast<std::int64_t>(record_length(FileId::Contacts)) - 1);
+
+  std::deque<runtime::IndexFile> keys(indexes.size());
+  Record blank(FileId::Contacts);
+  for (std::size_t each = 0; each < indexes.size(); ++each) {
+    const std::string index_name = index_file_name(indexes[each].id);
+    runtime::create_index_to_fill(keys[each], index_name, indexes[each].key_length,
+                                  duplicates_of(indexes[each]), records);
+    runtime::keep_pages_apart(keys[each]);
+    static_cast<void>(build_key(blank, indexes[each].id));  // makes its tables before the threads
+  }
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;
+  std::vector<std::thread> threads;
+  for (unsigned thread = 0; thread < std::max(2U, std::thread::hardware_concurrency() / 2);
+       ++thread) {
+    threads.emplace_back([&] {
+      for (std::size_t each; (each = next++) < indexes.size();) {
+        if (!fill_index(indexes[each], *data, records, keys[each])) failed = true;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  if (failed) platform::fail_program("Cannot fill the indexes");
+  for (runtime::IndexFile& index : keys) {
+    runtime::write_out_index_file_retry(index);
+    runtime::close_index_file_retry(index);
+  }
+}
+
+/// Makes each file of the set, empty, where the starter set lacks it.
+void make_files() {
+  for (const FileId file : kLinkedFiles) {
+    Table table(file);
+    if (!table.open_or_create("")) platform::fail_program("Cannot create " + data_file_name(file));
+    table.close();
+  }
+  Table contacts(FileId::Contacts);
+  if (!contacts.open_or_create("")) platform::fail_program("Cannot create the contact file");
+  contacts.close();
 }
 
 void make_contacts() {
   runtime::init_isam_engine();
+  runtime::engine().profile.page_slots = std::size_t{1} << 13;  // as KVFIX has
   platform::set_file_buffer_size(std::size_t{16} << 20);
-  const int count = runtime::leading_integer(platform::arguments().at(1));
+  const std::vector<std::string>& arguments = platform::arguments();
+  const int count = runtime::leading_integer(arguments.at(1));
+  const std::size_t notes = arguments.size() > 2 ? runtime::leading_integer(arguments[2]) : 0;
+  make_files();
   std::string rows;
-  make_data_file(FileId::Contacts, count, rows);
-  for (const FileId file : kLinkedFiles) make_data_file(file, 0, rows);
+  add_contacts(count, notes, rows);
+  fill_indexes();
   write_text("CONTACTS.CSV", rows);
   write_text("TABLE.SQL", table_statement());
   write_text("INDEXES.SQL", index_statements());

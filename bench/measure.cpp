@@ -1,5 +1,5 @@
-// measure FEW MANY: times the programs in the directory that bench/run has prepared. Each figure is
-// the median of several runs, and rivals take turns, so that both meet the same machine.
+// measure FEW MANY [MOST]: times the programs in the directory that bench/run has prepared. Each
+// figure is the median of several runs, and rivals take turns, so that both meet the same machine.
 
 #include <unistd.h>
 
@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLongRuns = 5;
+constexpr int kLongestRuns = 3;  ///< of the work on a million contacts, which takes seconds
 constexpr int kShortRuns = 15;
 constexpr double kIdleSeconds = 3;
 constexpr double kListPauseSeconds = 0.2;  ///< a list that has just opened drops the keys typed
@@ -145,19 +146,29 @@ Cost sqlite_export(const std::string& count) {
 }
 
 void measure_bulk_work(const std::string& set, const std::string& count) {
+  const int runs = count.size() > 6 ? kLongestRuns : kLongRuns;
   print_heading(count + " contacts", "ours", "sqlite3");
   compare(
-      "CSV import", kLongRuns, [&] { return xfero_import(set); },
-      [&] { return sqlite_import(set); });
+      "CSV import", runs, [&] { return xfero_import(set); }, [&] { return sqlite_import(set); });
   compare(
-      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild(set, true); },
+      "KVFIX, 14 indexes", runs, [&] { return kvfix_rebuild(set, true); },
       [&] { return sqlite_index(set); });
   compare(
-      "KVFIX, on sound indexes", kLongRuns, [&] { return kvfix_rebuild(set, false); },
+      "KVFIX, on sound indexes", runs, [&] { return kvfix_rebuild(set, false); },
       [&] { return sqlite_index(set); });
   compare(
-      "CSV export in company order", kLongRuns, [&] { return xfero_export(set, count); },
+      "CSV export in company order", runs, [&] { return xfero_export(set, count); },
       [&] { return sqlite_export(count); });
+}
+
+/// KVFIX on contacts that each have a long note, which makes the data file twice as long: sqlite3
+/// makes the same indexes of the same contacts, without their notes.
+void measure_long_notes(const std::string& count) {
+  print_heading(count + " contacts with notes", "ours", "sqlite3");
+  sqlite_import("notes");
+  compare(
+      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild("notes", true); },
+      [&] { return sqlite_index("notes"); });
 }
 
 // Each of these starts at TELVINOR's first screen, and gives the seconds of its own step.
@@ -180,16 +191,17 @@ double save_a_contact(TerminalRun& telvinor) {
   return seconds;
 }
 
-void measure_telvinor(const std::string& few, const std::string& many) {
-  const auto measure = [](const char* name, double (*action)(TerminalRun&)) {
-    const auto on = [action](const char* set) {
-      TerminalRun telvinor({"bin/telvinor", set});
+/// On the largest set, `set`, of `many` contacts.
+void measure_telvinor(const std::string& few, const std::string& many, const char* set) {
+  const auto measure = [set](const char* name, double (*action)(TerminalRun&)) {
+    const auto on = [action](const char* directory) {
+      TerminalRun telvinor({"bin/telvinor", directory});
       telvinor.step("", "Salutation");
       const double seconds = action(telvinor);
       return Cost{seconds, telvinor.finish(kAltX + kEnter).megabytes};
     };
     compare(
-        name, kShortRuns, [&] { return on("many"); }, [&] { return on("few"); });
+        name, kShortRuns, [&] { return on(set); }, [&] { return on("few"); });
   };
   print_heading("TELVINOR", many + " contacts", few + " contacts");
   measure("To its first screen", reach_first_screen);
@@ -217,10 +229,16 @@ void measure_waiting() {
 
 int main(int argc, char** argv) {
   try {
-    if (argc != 3) throw std::runtime_error("start it through bench/run");
+    if (argc != 3 && argc != 4) throw std::runtime_error("start it through bench/run");
     bench::measure_bulk_work("few", argv[1]);
     bench::measure_bulk_work("many", argv[2]);
-    bench::measure_telvinor(argv[1], argv[2]);
+    bench::measure_long_notes(argv[2]);
+    if (argc == 4) bench::measure_bulk_work("most", argv[3]);
+    if (argc == 4) {
+      bench::measure_telvinor(argv[1], argv[3], "most");
+    } else {
+      bench::measure_telvinor(argv[1], argv[2], "many");
+    }
     bench::measure_waiting();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "measure: %s\n", error.what());

@@ -95,7 +95,7 @@ std::size_t PassWorkers::most_pages_for(RecordNumber records) {
 }
 
 int PassWorkers::threads_for(RecordNumber records) {
-  const std::size_t pages = most_pages_for(records);
+  const std::size_t pages = std::min(most_pages_for(records), runtime::most_pages_apart());
   if (pages > runtime::engine().profile.page_slots) return 0;
   const std::size_t memory = pages * sizeof(runtime::IndexPage);
   const std::size_t fitting = kPageMemory / memory;

@@ -34,13 +34,13 @@ using namespace runtime;
 
 using OpenFiles = std::deque<WorkFiles>;
 
-constexpr std::size_t kDraftPageSlots = 16384;
+constexpr std::size_t kDraftPageSlots = 8192;
 
 void start_library() {
   start_application_library();
   init_isam_engine();
   // Nobody else may open the drafts, so the pages of the index being built can all stay in
-  // memory: some 30 MB, which holds every page of an index of 100,000 contacts.
+  // memory: some 15 MB, which holds every page of an index of 100,000 contacts.
   engine().profile.page_slots = kDraftPageSlots;
   init_menu_runtime();
   init_memo_module();

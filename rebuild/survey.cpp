@@ -23,10 +23,11 @@ struct Place {
 /// By record number.
 using Places = std::vector<Place>;
 
+/// One of these stands for each memo of the file, so it is kept small.
 struct MemoStart {
   RecordNumber owner;
-  const contacts::Field* field;
   RecordNumber first_block;
+  std::uint8_t field;  ///< among the file's memo fields
 };
 
 bool has_empty_body(const Record& record) {
@@ -94,21 +95,30 @@ Survey survey_file(WorkFiles& files) {
   Places places(file.record_count);
   std::vector<MemoStart> memos;
 
+  std::vector<contacts::Field> memo_fields;
+  for (const contacts::Field& field : fields_of(files.id())) {
+    if (field.is_memo()) memo_fields.push_back(field);
+  }
+
   Record record(files.id());
   for (RecordNumber number = 1; number <= last_record(file); ++number) {
     runtime::read_record_retry(file, number, record.buffer());
     places[number] = place_of(record, last_record(file));
     if (!holds_data(record)) continue;
     if (needs_repair(record)) survey.needs_copy = true;
-    for (const contacts::Field& field : fields_of(files.id())) {
-      if (field.is_memo()) memos.push_back({number, &field, record.memo(field)});
+    for (std::size_t field = 0; field < memo_fields.size(); ++field) {
+      const RecordNumber first = record.memo(memo_fields[field]);
+      // An empty memo has nothing to claim.
+      if (first != runtime::kNoMemo) {
+        memos.push_back({number, first, static_cast<std::uint8_t>(field)});
+      }
     }
   }
 
   if (!free_chain_is_whole(places, file.status)) survey.needs_copy = true;
   for (const MemoStart& memo : memos) {
     if (claim_memo(places, memo.first_block)) continue;
-    survey.damaged_memos.push_back({memo.owner, *memo.field});
+    survey.damaged_memos.push_back({memo.owner, memo_fields[memo.field]});
     survey.needs_copy = true;
   }
   survey.free_places = free_places(places);

@@ -5,6 +5,7 @@
 
 #include "runtime/database/data_file.h"
 #include "runtime/database/error_handler.h"
+#include "runtime/database/gathered_keys.h"
 #include "runtime/database/index_file.h"
 #include "runtime/database/index_search.h"
 #include "runtime/database/index_update.h"
@@ -46,6 +47,18 @@ bool index_call(IndexFile& index, const Operation& operation) {
   while (!attempt(checked) && handle_io_error(budget) && !engine().latched) {
   }
   return engine().ok = ok;
+}
+
+/// An index kept apart reads and writes its pages by itself. Here that is the engine's doing: a
+/// page that cannot be read or written is the engine's I/O error. The keys that it has gathered are
+/// added first.
+template <class Operation>
+auto on_index(IndexFile& index, const Operation& operation) {
+  if (!is_kept_apart(index)) return operation();
+  return reporting_transfers(index, [&] {
+    add_gathered_keys(index);
+    return operation();
+  });
 }
 
 /// Opens or creates. After an error the file is let go before anything else happens: closing it,
@@ -130,7 +143,7 @@ void flush_data_file_retry(DataFile& file) {
 }
 
 void flush_index_file_retry(IndexFile& index) {
-  record_call([&] { flush_index_file(index); });
+  record_call([&] { on_index(index, [&] { flush_index_file(index); }); });
 }
 
 void write_out_index_file_retry(IndexFile& index) {
@@ -147,7 +160,7 @@ void close_data_file_retry(DataFile& file) {
 }
 
 void close_index_file_retry(IndexFile& index) {
-  record_call([&] { close_index_file(index); });
+  record_call([&] { on_index(index, [&] { close_index_file(index); }); });
 }
 
 void erase_data_file_retry(DataFile& file) {
@@ -206,35 +219,45 @@ RecordNumber used_record_count_retry(DataFile& file) {
 }
 
 bool add_key_retry(IndexFile& index, RecordNumber record, std::string_view key) {
-  return key_change(index, [&] { return add_key(index, record, key); });
+  return key_change(index, [&] {
+    if (!is_kept_apart(index)) return add_key(index, record, key);
+    return reporting_transfers(index, [&] { return add_or_gather_key(index, record, key); });
+  });
 }
 
 bool delete_key_retry(IndexFile& index, RecordNumber& record, std::string_view key) {
-  return key_change(index, [&] { return delete_key(index, record, key); });
+  return key_change(
+      index, [&] { return on_index(index, [&] { return delete_key(index, record, key); }); });
 }
 
 bool find_key_exact_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] { return find_key_exact(index, record, key); });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return find_key_exact(index, record, key); }); });
 }
 
 bool find_entry_retry(IndexFile& index, RecordNumber record, std::string_view key) {
-  return index_call(index, [&] { return find_entry(index, record, key); });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return find_entry(index, record, key); }); });
 }
 
 bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] { return search_key(index, record, key); });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return search_key(index, record, key); }); });
 }
 
 bool next_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] { return next_key(index, record, key); });
+  return index_call(index,
+                    [&] { return on_index(index, [&] { return next_key(index, record, key); }); });
 }
 
 bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index, [&] { return previous_key(index, record, key); });
+  return index_call(
+      index, [&] { return on_index(index, [&] { return previous_key(index, record, key); }); });
 }
 
 bool next_entries_retry(IndexFile& index, std::vector<IndexEntry>& entries) {
-  return index_call(index, [&] { return next_entries(index, entries); });
+  return index_call(index,
+                    [&] { return on_index(index, [&] { return next_entries(index, entries); }); });
 }
 
 void reset_index_position(IndexFile& index) {

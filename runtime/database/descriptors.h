@@ -93,6 +93,7 @@ struct IndexFile : DataFile {
   KeyForm key_form = KeyForm::ZeroTerminated;
   IndexPath path;
   std::shared_ptr<PageCache> cache;  ///< the one that all indexes use
+  RecordNumber records_to_come = 0;  ///< the last record that is to get a key, when it is known
 };
 
 }  // namespace runtime

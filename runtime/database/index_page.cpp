@@ -41,6 +41,21 @@ IndexItem make_item(const IndexFile& index, RecordNumber record, std::string_vie
   return item;
 }
 
+std::string_view key_of(const IndexFile& index, const IndexItem& item) {
+  const char* const field = item.key_field.data();
+  if (index.key_form == KeyForm::Counted) {
+    return {field + 1, std::min<std::size_t>(static_cast<unsigned char>(field[0]), kMaxKeyLength)};
+  }
+  return {field, std::string_view(field, kMaxKeyLength + 1).find('\0')};
+}
+
+int compare_to_item(const IndexFile& index, std::string_view key, RecordNumber record,
+                    const IndexItem& item) {
+  const int order = key.compare(key_of(index, item));
+  if (order != 0 || index.duplicates != Duplicates::Allowed) return order;
+  return compare_records(record, item.record, engine().profile.record_order);
+}
+
 RecordNumber IndexPage::number_at(std::size_t offset) const {
   return ByteReader(std::string_view(image_.data(), image_.size()), offset).i32();
 }

@@ -33,6 +33,14 @@ struct IndexItem {
 /// An item for a leaf. `key` is already cut to the index's key length.
 IndexItem make_item(const IndexFile& index, RecordNumber record, std::string_view key);
 
+/// The key that an item of the index holds.
+std::string_view key_of(const IndexFile& index, const IndexItem& item);
+
+/// Orders a key and record against an item as a search in the index's pages does: below 0 when
+/// they come before it.
+int compare_to_item(const IndexFile& index, std::string_view key, RecordNumber record,
+                    const IndexItem& item);
+
 /// Where a search ends within a page: at `item`, or else between it and the next.
 struct PagePlace {
   int item = 0;

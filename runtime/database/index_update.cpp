@@ -20,16 +20,7 @@ IndexPage& revisit(IndexFile& index, const IndexPath::Step& step) {
 /// new page. Returns the middle item, which leads to the new page.
 IndexItem split_page(IndexFile& index, IndexPage& left, int after, const IndexItem& added) {
   IndexPage& right = new_page(index);
-  IndexItem middle = added;
-  left.move_items(kHalfPage + 1, right);
-  if (after < kHalfPage) {
-    middle = left.remove(kHalfPage);
-    left.insert(after + 1, added);
-  } else if (after > kHalfPage) {
-    middle = right.remove(1);
-    right.insert(after - kHalfPage, added);
-  }
-  right.set_child(0, middle.right_page);
+  IndexItem middle = split_into(left, right, after, added);
   middle.right_page = right.number;
   page_changed(right);
   page_changed(left);
@@ -44,7 +35,22 @@ void grow_root(IndexFile& index, const IndexItem& only) {
   page_changed(root);
 }
 
-/// Inserts at the end of the path, splitting full pages on the way up.
+}  // namespace
+
+IndexItem split_into(IndexPage& left, IndexPage& right, int after, const IndexItem& added) {
+  IndexItem middle = added;
+  left.move_items(kHalfPage + 1, right);
+  if (after < kHalfPage) {
+    middle = left.remove(kHalfPage);
+    left.insert(after + 1, added);
+  } else if (after > kHalfPage) {
+    middle = right.remove(1);
+    right.insert(after - kHalfPage, added);
+  }
+  right.set_child(0, middle.right_page);
+  return middle;
+}
+
 void insert_item(IndexFile& index, IndexPath& path, IndexItem item) {
   for (; path.depth > 0; --path.depth) {
     IndexPage& page = revisit(index, path.last());
@@ -57,6 +63,8 @@ void insert_item(IndexFile& index, IndexPath& path, IndexItem item) {
   }
   grow_root(index, item);
 }
+
+namespace {
 
 /// Two pages side by side, and the item of their parent that stands between them.
 struct Neighbours {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/database/data_file.h"
+#include "runtime/database/file_handle.h"
 #include "runtime/database/io_error.h"
 
 namespace runtime {
@@ -17,6 +18,8 @@ static_assert(page_size(kMaxKeyLength) <= kLongestRecord);
 /// As many as the application library's whole cache: these are made at once, so that a program
 /// that needs no more never allocates.
 constexpr std::size_t kFirstSlots = 4;
+/// Pages written back one after another go to the file in transfers of up to so many bytes.
+constexpr std::size_t kLongestWrite = std::size_t{256} << 10;
 
 PageCache& cache_of(const IndexFile& index) { return *index.cache; }
 
@@ -58,10 +61,36 @@ IndexPage& add_slot(PageCache& cache) {
   return append(cache, page);
 }
 
+std::int64_t offset_of(const IndexFile& index, RecordNumber number) {
+  return static_cast<std::int64_t>(number) * static_cast<std::int64_t>(index.record_length);
+}
+
+void write_apart(IndexPage& page) {
+  write_pages_apart(*page.owner, page.number, page.image().first(page.owner->record_length));
+}
+
+/// False if the page is not all there.
+bool read_apart(IndexFile& index, RecordNumber number, IndexPage& page) {
+  const std::span<char> bytes = page.image().first(index.record_length);
+  const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, number), bytes);
+  return read && *read == bytes.size();
+}
+
 void write_back(IndexPage& page) {
   if (!page.changed) return;
   write_record(*page.owner, page.number, page.image());
   page.changed = false;
+}
+
+/// Writes a page that leaves its slot, as the cache's thread may.
+void write_back_leaving(const PageCache& cache, IndexPage& page) {
+  if (!page.changed || !cache.is_apart) return write_back(page);
+  write_apart(page);
+  page.changed = false;
+}
+
+std::size_t most_slots_of(const PageCache& cache) {
+  return cache.is_apart ? cache.most_slots : engine().profile.page_slots;
 }
 
 void drop(PageCache& cache, IndexPage& page) {
@@ -73,11 +102,10 @@ void drop(PageCache& cache, IndexPage& page) {
 /// A slot for another page: a new one while the profile allows it, else the least recently used.
 IndexPage& take_slot(PageCache& cache) {
   IndexPage& oldest = cache.slots[cache.least_recent];
-  if (oldest.owner != nullptr && cache.slots.size() < engine().profile.page_slots) {
+  if (oldest.owner != nullptr && cache.slots.size() < most_slots_of(cache)) {
     return add_slot(cache);
   }
-  if (cache.keeps_all && oldest.owner != nullptr) throw PagesOutgrewCache{};
-  write_back(oldest);
+  write_back_leaving(cache, oldest);
   drop(cache, oldest);
   unlink(cache, oldest.slot);
   return append(cache, oldest);
@@ -87,6 +115,42 @@ void place_in(PageCache& cache, IndexPage& page, IndexFile& index, RecordNumber 
   page.owner = &index;
   page.number = number;
   if (!engine().shared_mode) cache.cached.insert(page);
+}
+
+/// Hands pages of the index to `write` in the order of the file, those that follow each other in
+/// one transfer.
+template <class Write>
+void write_in_runs(const IndexFile& index, std::vector<IndexPage*>& pages, const Write& write) {
+  std::sort(pages.begin(), pages.end(),
+            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
+  const std::size_t length = index.record_length;
+  const std::size_t most_in_run = std::max<std::size_t>(1, kLongestWrite / length);
+  std::vector<char> run;
+  for (std::size_t first = 0; first < pages.size();) {
+    std::size_t end = first + 1;
+    while (end < pages.size() && end - first < most_in_run &&
+           pages[end]->number == pages[end - 1]->number + 1) {
+      ++end;
+    }
+    run.resize((end - first) * length);
+    for (std::size_t each = first; each < end; ++each) {
+      std::copy_n(pages[each]->image().data(), length, run.data() + (each - first) * length);
+    }
+    write(pages[first]->number, run);
+    first = end;
+  }
+}
+
+/// Writes the index's changed pages as `write_in_runs` does, and marks them unchanged.
+template <class Write>
+void write_changed_pages(IndexFile& index, const Write& write) {
+  std::vector<IndexPage*>& changed = cache_of(index).writing;
+  changed.clear();
+  for (IndexPage& page : cache_of(index).slots) {
+    if (page.owner == &index && page.changed) changed.push_back(&page);
+  }
+  write_in_runs(index, changed, write);
+  for (IndexPage* page : changed) page->changed = false;
 }
 
 }  // namespace
@@ -152,9 +216,10 @@ std::shared_ptr<PageCache> allocate_page_cache() {
   return cache;
 }
 
-std::shared_ptr<PageCache> allocate_own_page_cache() {
+std::shared_ptr<PageCache> allocate_own_page_cache(std::size_t most_slots) {
   auto cache = std::make_shared<PageCache>();
-  cache->keeps_all = true;
+  cache->is_apart = true;
+  cache->most_slots = std::max(most_slots, kFirstSlots);
   add_slot(*cache);
   return cache;
 }
@@ -164,20 +229,18 @@ IndexPage& get_page(IndexFile& index, RecordNumber number) {
   ++cache.uses;
   if (!engine().shared_mode) {
     const std::int32_t cached = cache.cached.find(&index, number);
-    if (cached >= 0) {
-      // Where nothing is given up, the order of use does not matter.
-      IndexPage& page = cache.slots[cached];
-      return cache.keeps_all ? page : touch_slot(cache, page);
-    }
+    if (cached >= 0) return touch_slot(cache, cache.slots[cached]);
   }
-  if (cache.keeps_all) throw PagesOutgrewCache{};  // it has never held the page
 
   IndexPage& page = take_slot(cache);
-  if (number <= kNoPage || !try_read_record(index, number, page.image())) {
+  const bool is_read =
+      number > kNoPage && (cache.is_apart ? read_apart(index, number, page)
+                                          : try_read_record(index, number, page.image()));
+  const int fewest = number == index.status.root_page ? 0 : 1;
+  if (!is_read || page.count() < fewest || page.count() > kFullPage) {
+    if (cache.is_apart) throw PageTransferFailed{};
     report_damage(index, number);
   }
-  const int fewest = number == index.status.root_page ? 0 : 1;
-  if (page.count() < fewest || page.count() > kFullPage) report_damage(index, number);
   place_in(cache, page, index, number);
   return page;
 }
@@ -206,15 +269,33 @@ void free_page(IndexPage& page) {
 }
 
 void write_back_index_pages(IndexFile& index) {
-  // In the order of the file, which its buffer then writes in few transfers.
-  std::vector<IndexPage*>& changed = cache_of(index).writing;
-  changed.clear();
-  for (IndexPage& page : cache_of(index).slots) {
-    if (page.owner == &index && page.changed) changed.push_back(&page);
+  write_changed_pages(index, [&](RecordNumber first, std::span<const char> images) {
+    dos_write(index, first, images);
+  });
+}
+
+void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images) {
+  if (!index.file.write_at(offset_of(index, first), {images.data(), images.size()})) {
+    throw PageTransferFailed{};
   }
-  std::sort(changed.begin(), changed.end(),
-            [](const IndexPage* a, const IndexPage* b) { return a->number < b->number; });
-  for (IndexPage* page : changed) write_back(*page);
+}
+
+void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images) {
+  const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, first), images);
+  if (!read || *read != images.size()) throw PageTransferFailed{};
+}
+
+void write_pages_apart(IndexFile& index, std::vector<IndexPage*>& pages) {
+  write_in_runs(index, pages, [&](RecordNumber first, std::span<const char> images) {
+    write_pages_apart(index, first, images);
+  });
+}
+
+void give_up_pages_apart(IndexFile& index) {
+  write_changed_pages(index, [&](RecordNumber first, std::span<const char> images) {
+    write_pages_apart(index, first, images);
+  });
+  drop_index_pages(index);
 }
 
 void drop_index_pages(IndexFile& index) {

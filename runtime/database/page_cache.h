@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/database/descriptors.h"
@@ -42,6 +43,14 @@ class PageTable {
   std::vector<Place> places_;  ///< a power of two, at most half of them taken
 };
 
+/// Keys that wait to be added to an index kept apart, in the order they came.
+struct PendingKeys {
+  std::vector<IndexItem> items;
+  RecordNumber last_record = 0;  ///< of all keys added so far
+  bool is_gathering = false;     ///< since the cache has been full
+  int levels = 0;                ///< of the tree, while it is known
+};
+
 struct PageCache {
   /// A slot's neighbours in the use list, kept apart from the pages so that using a page does not
   /// reach into the memory of others.
@@ -55,9 +64,12 @@ struct PageCache {
   std::int32_t least_recent = -1;
   std::int32_t most_recent = -1;
   std::uint64_t uses = 0;  ///< pages got so far
-  /// A cache of one index that keeps all of its pages and never reads or writes one, so that a
-  /// thread of its own may fill it: when it has no slot left, `PagesOutgrewCache` is thrown.
-  bool keeps_all = false;
+  /// A cache of one index that a thread of its own may fill: it touches nothing but that index and
+  /// its file, and throws `PageTransferFailed` where the engine would report an error. Once it
+  /// holds `most_slots` pages, it gives up the least recently used to the file.
+  bool is_apart = false;
+  std::size_t most_slots = 0;       ///< of a cache apart
+  PendingKeys pending;              ///< of a cache apart
   PageTable cached;                 ///< the slots that hold a page, outside shared mode
   std::vector<IndexPage*> writing;  ///< room for a list of every slot
 };
@@ -65,12 +77,12 @@ struct PageCache {
 /// The engine's cache, which the first call allocates.
 std::shared_ptr<PageCache> allocate_page_cache();
 
-/// What a cache that keeps all pages throws instead of giving up a page. The index is then as if
-/// the key being added had never come, but for pages that were taken for it.
-struct PagesOutgrewCache {};
+/// What a cache apart throws where a page could not be read or written, or was damaged. The index
+/// is then in no state, and is to be built again.
+struct PageTransferFailed {};
 
-/// A cache that keeps all pages, for one index.
-std::shared_ptr<PageCache> allocate_own_page_cache();
+/// A cache of one index, apart from the engine's, which holds at most so many pages.
+std::shared_ptr<PageCache> allocate_own_page_cache(std::size_t most_slots);
 
 /// A number that is no page of the file, and an impossible item count, are reported as damage.
 IndexPage& get_page(IndexFile& index, RecordNumber number);
@@ -88,5 +100,19 @@ void write_back_index_pages(IndexFile& index);
 
 /// Forgets the index's pages, changed or not.
 void drop_index_pages(IndexFile& index);
+
+// For an index kept apart, on its own thread. These touch nothing but the index, its file and its
+// cache, and throw `PageTransferFailed` where the engine would report an error.
+
+/// Writes the index's changed pages and forgets them all.
+void give_up_pages_apart(IndexFile& index);
+
+/// Images of the pages from `first` on, one after another.
+void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images);
+void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images);
+
+/// Pages that need not be in the cache, in the order of the file and those that follow each other
+/// in one transfer.
+void write_pages_apart(IndexFile& index, std::vector<IndexPage*>& pages);
 
 }  // namespace runtime

@@ -9,6 +9,7 @@
 #include "runtime/database/index_page.h"
 #include "runtime/database/page_cache.h"
 #include "tests/support/database_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -275,7 +276,14 @@ TEST_F(IndexTest, IndexesThatShareTheCacheKeepTheirOwnPages) {
   }
 }
 
-TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWriting) {
+/// Gives the engine so many page slots that an index kept apart gets `pages` of them.
+void give_pages_apart(std::size_t pages) {
+  for (engine().profile.page_slots = pages; most_pages_apart() < pages;) {
+    ++engine().profile.page_slots;
+  }
+}
+
+TEST_F(IndexTest, PagesKeptApartMakeTheSameFileWhetherTheyFitTheirCacheOrNot) {
   const auto fill = [](const char* name, bool apart) {
     IndexFile index;
     create_index_file_retry(index, name, 6, Duplicates::Allowed);
@@ -290,21 +298,111 @@ TEST_F(IndexTest, PagesKeptApartMakeTheSameFileAndOutgrowTheirCacheWithoutWritin
     close_index_file_retry(index);
   };
   fill("A.K1", false);  // through four slots
-  engine().profile.page_slots = 64;
-  fill("A.K2", true);
-  EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
+  // In the larger cache every page stays; the smaller gives most of them up to the file and reads
+  // them back.
+  for (const std::size_t slots : {std::size_t{4096}, std::size_t{4}}) {
+    give_pages_apart(slots);
+    fill("A.K2", true);
+    EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << slots;
+  }
+}
 
-  engine().profile.page_slots = 3;
+// Past its cache, an index kept apart gathers keys and adds them many at a time, leaf by leaf.
+// Its file must still be the one that adding them one by one makes, splits and all.
+TEST_F(IndexTest, GatheredKeysMakeTheSameFileAsKeysAddedOneByOne) {
+  struct Keys {
+    const char* name;
+    std::string (*key)(int n);
+  };
+  const Keys patterns[] = {
+      {"in no order", [](int n) { return numbered_key((n * 7919) % 20011); }},
+      {"ascending", [](int n) { return numbered_key(n); }},
+      {"few and repeated", [](int n) { return numbered_key((n * 31) % 7); }},
+      {"descending, of all lengths",
+       [](int n) { return std::string(1 + n % 9, 'a' + n % 26) + numbered_key(-n); }},
+  };
+  constexpr int kKeys = 6000;  // some 250 leaves in three levels
+  const auto fill = [&](const char* name, const Keys& keys, bool apart, RecordNumber last) {
+    IndexFile index;
+    create_index_file_retry(index, name, 12, Duplicates::Allowed);
+    if (apart) keep_pages_apart(index);
+    index.records_to_come = last;
+    for (int n = 1; n <= kKeys; ++n) {
+      EXPECT_TRUE(apart ? add_key_apart(index, n, keys.key(n))
+                        : add_key_retry(index, n, keys.key(n)));
+    }
+    write_out_index_file_retry(index);
+    close_index_file_retry(index);
+  };
+  for (const Keys& keys : patterns) {
+    engine().profile.page_slots = 4;
+    fill("A.K1", keys, false, 0);
+    give_pages_apart(4);
+    // All at the end, kept until the file is written out, or one at a time.
+    for (const RecordNumber last :
+         {RecordNumber{kKeys}, RecordNumber{kKeys + 1}, RecordNumber{0}}) {
+      fill("A.K2", keys, true, last);
+      EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1")) << keys.name << ", " << last;
+    }
+  }
+}
+
+// The engine's own calls gather too, on an index made to be filled; whatever looks at the index
+// meanwhile finds every key added so far.
+TEST_F(IndexTest, AnIndexMadeToBeFilledGathersAndShowsEveryKeyAdded) {
+  const auto key = [](int n) { return numbered_key((n * 7919) % 20011); };
+  constexpr int kKeys = 3000;
+  engine().profile.page_slots = 4;
+  IndexFile one_by_one;
+  create_index_file_retry(one_by_one, "A.K1", 8, Duplicates::Allowed);
+  for (int n = 1; n <= kKeys; ++n) add_key_retry(one_by_one, n, key(n));
+  close_index_file_retry(one_by_one);
+
+  give_pages_apart(4);
   IndexFile index;
-  create_index_file_retry(index, "A.K3", 6, Duplicates::Refused);
-  keep_pages_apart(index);
-  const std::size_t size = scratch.read("A.K3").size();
-  int added = 0;
-  EXPECT_THROW(for (;; ++added) add_key_apart(index, added + 1, numbered_key(added)),
-               PagesOutgrewCache);
-  EXPECT_EQ(added, kFullPage + kHalfPage + 1);  // until the second leaf is full and must split
-  EXPECT_EQ(scratch.read("A.K3").size(), size);
-  abandon_index_file(index);
+  create_index_to_fill(index, "A.K2", 8, Duplicates::Allowed, kKeys);
+  for (int n = 1; n <= kKeys; ++n) {
+    ASSERT_TRUE(add_key_retry(index, n, key(n)));
+    if (n % 500 != 0) continue;
+    RecordNumber record = 0;
+    std::string found = key(n);
+    ASSERT_TRUE(find_key_exact_retry(index, record, found)) << n;
+  }
+  write_out_index_file_retry(index);
+  close_index_file_retry(index);
+  EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
+}
+
+// Apart, a page that cannot be written fails the index alone, to be built again; on the engine's
+// thread it is the engine's fatal write error.
+TEST_F(IndexTest, APageThatCannotBeWrittenApartFailsTheIndexAloneOrIsFatal) {
+  const auto key = [](int n) { return numbered_key((n * 7919) % 20011); };
+  for (const int nth_write : {1, 12}) {  // the first write of the pages, or a later one
+    SCOPED_TRACE(nth_write);
+    platform::forget_program_state();
+    give_pages_apart(4);
+    IndexFile index;
+    create_index_file_retry(index, "A.K1", 8, Duplicates::Allowed);
+    keep_pages_apart(index);
+    index.records_to_come = 500;  // gathered 500 keys at a time
+    {
+      const test::FileFaults faults(test::Fault::Failure, nth_write);
+      EXPECT_THROW(for (int n = 1; n <= 3000; ++n) add_key_apart(index, n, key(n)),
+                   PageTransferFailed);
+      EXPECT_TRUE(faults.struck());
+    }
+    EXPECT_FALSE(engine().latched);
+    abandon_index_file(index);
+
+    const std::string reason = expect_fatal(IoResult::WriteError, [&] {
+      IndexFile filled;
+      create_index_to_fill(filled, "A.K2", 8, Duplicates::Allowed, 3000);
+      const test::FileFaults faults(test::Fault::Failure, nth_write);
+      for (int n = 1; n <= 3000; ++n) add_key_retry(filled, n, key(n));
+      write_out_index_file_retry(filled);
+    });
+    EXPECT_THAT(reason, ::testing::HasSubstr("A.K2"));
+  }
 }
 
 TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
