@@ -178,10 +178,17 @@ std::vector<RecordNumber> Table::find_all(IndexId id, std::string_view prefix) {
   std::string key(prefix);
   bool found = runtime::search_key_retry(index, number, key);
   while (found && key.starts_with(prefix)) {
-    numbers.push_back(number);
+    if (carries(id, number, key)) numbers.push_back(number);
     found = runtime::next_key_retry(index, number, key);
   }
   return numbers;
+}
+
+bool Table::carries(IndexId id, RecordNumber number, std::string_view key) {
+  const std::optional<Record> record = read(number);
+  if (!record) return false;
+  const std::string built = build_key(*record, id);
+  return std::string_view(built).substr(0, definition(id).key_length) == key;
 }
 
 runtime::IndexFile& Table::index_file(IndexId id) { return indexes_.at(definition(id).number - 1); }
