@@ -29,8 +29,8 @@ void init_heap_module();
 /// that came to light elsewhere than in an allocation.
 [[noreturn]] void end_for_want_of_memory();
 
-/// When the call failed for want of memory or of a file handle, ends the program with a box that
-/// says which. A program that cannot have either cannot go on with its work.
+/// When the host refused a call for want of memory or of a file handle, ends the program with a
+/// box that says which. A program that cannot have either cannot go on with its work.
 void end_for_want_of_resources(const platform::Status& failure);
 
 using HeapBlock = std::unique_ptr<char[]>;
