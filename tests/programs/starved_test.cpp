@@ -48,6 +48,7 @@ struct Attempt {
   int limit = 0;
   Ending ending = Ending::Other;
   std::string screen;  ///< the last, to show when it is wrong
+  std::string damage;  ///< what it left unsound
 };
 
 /// A program, what it needs beside it, and a dialogue that works and ends it.
@@ -56,7 +57,25 @@ struct Program {
   Dialogue work;
   std::function<void(const fs::path& directory)> set_up;
   std::map<std::string, std::string> environment;
+  /// What a run left unsound in its directory; nothing when that is all right.
+  std::function<std::string(const fs::path& directory)> damage = [](const fs::path&) {
+    return std::string();
+  };
 };
+
+/// A data or index file too short for its STATUS record keeps every later start from opening it.
+std::string files_cut_short(const fs::path& directory) {
+  constexpr std::uintmax_t kStatusRecordLength = 20;
+  std::string damage;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    if (entry.path().filename().string().starts_with("VQ") &&
+        entry.file_size() < kStatusRecordLength) {
+      damage += entry.path().filename().string() + " has " + std::to_string(entry.file_size()) +
+                " bytes. ";
+    }
+  }
+  return damage;
+}
 
 /// Copies files of the release build, or a folder's files for a folder, into a directory.
 void deliver(std::initializer_list<std::string_view> names, const fs::path& directory) {
@@ -158,6 +177,7 @@ class Starved : public testing::Test {
       }
       for (auto& run : together) runs.push_back(run.get());
     }
+    for (std::size_t i = 0; i < runs.size(); ++i) runs[i].damage = program.damage(directories[i]);
     return runs;
   }
 
@@ -224,6 +244,7 @@ class Starved : public testing::Test {
       const bool sound = run.ending == Ending::Done || run.ending == Ending::Refused ||
                          (run.ending == Ending::NotLoaded && !began);
       EXPECT_TRUE(sound) << "at " << run.limit << ":\n" << run.screen;
+      EXPECT_EQ(run.damage, "") << "at " << run.limit;
       began = began || run.ending != Ending::NotLoaded;
     }
     EXPECT_GT(seen[Ending::Done], 0) << "no limit was enough: the walk must go higher";
@@ -245,6 +266,7 @@ TEST_F(Starved, TelvinorSaysWhatItLacks) {
             deliver({"telvinor", "TCUA.MEN", "VQ.KVW", "VQ.KVH", "KVMANUAL.MAN"}, directory);
             deliver({"starter"}, directory / "data");
           },
+      .damage = [](const fs::path& directory) { return files_cut_short(directory / "data"); },
   };
   expect_sound(walk_limit(telvinor, "-v", kOutOfMemory, steps(5000, 20000, 100)), true);
   expect_sound(walk_work(telvinor, steps(0, 1000, 500)), false);
