@@ -97,7 +97,12 @@ Result<std::vector<DirectoryEntry>> list_directory(std::string_view pattern) {
     const std::optional<std::string> name = from_utf8(entry->path().filename().string());
     if (name && !name->starts_with('.') && name_matches(*name, name_pattern)) add(entry->path());
   }
-  if (error) return Status{.code = DosError::PathNotFound, .host_error = error.value()};
+  if (error) {
+    const int code = error.value();
+    // Wanting a handle or memory is no sign that the directory is missing.
+    if (code == EMFILE || code == ENFILE || code == ENOMEM) return host_failure(code);
+    return Status{.code = DosError::PathNotFound, .host_error = code};
+  }
   std::sort(entries.begin(), entries.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
 

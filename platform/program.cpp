@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <utility>
@@ -16,6 +17,9 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t kReserveSize = std::size_t{64} << 10;
+constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
+
 struct ExitRoutines {
   std::vector<std::function<void()>> pending;
   bool running = false;
@@ -29,7 +33,7 @@ ProgramEnd outcome_of(const std::function<void()>& work) {
     return thrown;
   } catch (const std::bad_alloc&) {
     // Before the heap's own handler is there to show its box, or when even its reserve is gone.
-    return {kFailureStatus, "NOT ENOUGH MEMORY"};
+    return {kFailureStatus, kOutOfMemory};
   } catch (const std::exception& error) {
     return {kFailureStatus, std::string("Internal error: ") + error.what()};
   }
@@ -60,12 +64,38 @@ ProgramEnd run_on_terminal(const std::function<void()>& body) {
   return end;
 }
 
+/// The C++ library sets memory aside for the exceptions that it throws, but not when memory is
+/// short from the start: then the first `std::bad_alloc` would end the program without a word.
+void* memory_reserve = nullptr;
+
+void give_back_reserve_and_throw() {
+  std::set_new_handler(nullptr);
+  give_up_memory_reserve();
+  throw std::bad_alloc();
+}
+
 }  // namespace
 
+void give_up_memory_reserve() {
+  std::free(memory_reserve);
+  memory_reserve = nullptr;
+}
+
 int run_main(int argc, char** argv, const std::function<void()>& body) {
-  set_command_line({argv, argv + argc});
-  watch_signals();
-  const ProgramEnd end = run_on_terminal(body);
+  memory_reserve = std::malloc(kReserveSize);
+  if (memory_reserve == nullptr) {
+    std::fprintf(stderr, "%s\n", kOutOfMemory);
+    return kFailureStatus;
+  }
+  std::set_new_handler(give_back_reserve_and_throw);
+  ProgramEnd end;
+  try {
+    set_command_line({argv, argv + argc});
+    watch_signals();
+    end = run_on_terminal(body);
+  } catch (const std::bad_alloc&) {
+    end = {kFailureStatus, kOutOfMemory};
+  }
   if (end.status != 0) std::fprintf(stderr, "%s\n", to_utf8(end.reason).c_str());
   stop_watching_signals();
   return end.status;

@@ -18,6 +18,10 @@ struct ProgramEnd {
 /// reason of a failure on standard error, and returns the exit status.
 int run_main(int argc, char** argv, const std::function<void()>& body);
 
+/// Gives the allocator back the little memory that `run_main` keeps so that a shortage at the very
+/// start can still be reported. A handler of failed allocations calls it before it reports one.
+void give_up_memory_reserve();
+
 /// Runs `body` and then the exit routines, however it ends. Tests start programs with this.
 ProgramEnd run_to_end(const std::function<void()>& body);
 

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 #include <tuple>
 
@@ -93,8 +95,25 @@ void choose_utf8_locale() {
   }
 }
 
+/// Curses says no more than that it found no description when it lacks the memory or a file handle
+/// to read one, and at some shortages of memory it ends the program with a message of its own. So
+/// the memory and the handle that it needs are made sure of first.
+void fail_for_want_of_resources() {
+  constexpr std::size_t kEnoughForCurses = std::size_t{1} << 20;
+  void* volatile const block = std::malloc(kEnoughForCurses);  // or the optimiser skips the trial
+  const bool allocated = block != nullptr;
+  std::free(block);
+  if (!allocated) throw std::bad_alloc();
+  const int handle = ::dup(STDIN_FILENO);
+  if (handle < 0 && (errno == EMFILE || errno == ENFILE)) {
+    fail_program("Cannot use the terminal: Too many open files");
+  }
+  if (handle >= 0) ::close(handle);
+}
+
 /// A terminal that terminfo does not know, or knows as one without a cursor, is taken for an xterm.
 void start_curses() {
+  fail_for_want_of_resources();
   for (const std::string_view name : {terminal_name(), {"xterm-256color"}, {"xterm"}}) {
     if (name.empty() || name == "dumb" || name == "unknown") continue;
     if (newterm(std::string(name).c_str(), stdout, stdin) == nullptr) continue;
@@ -107,6 +126,7 @@ void start_curses() {
     endwin();
     return;
   }
+  fail_for_want_of_resources();  // should it have run short meanwhile
   fail_program("Cannot use the terminal: no description of it is installed");
 }
 

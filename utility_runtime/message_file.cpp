@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/program.h"
 #include "platform/state.h"
+#include "runtime/system/memory.h"
 #include "runtime/system/own_program.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/numbers.h"
@@ -51,6 +52,7 @@ void init_error_message_file() {
   const std::string path = runtime::find_file(kMessageFileName, runtime::search_path());
   if (path.empty()) return;
   platform::Result<platform::File> file = platform::File::open(path, platform::Access::Read);
+  if (!file) runtime::end_for_want_of_resources(file.status());
   if (!file) return;
   message_file() = std::move(*file);
   platform::at_program_end(close_error_message_file);

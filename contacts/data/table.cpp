@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contacts/data/keys.h"
+#include "platform/directory.h"
 #include "runtime/database/database.h"
 #include "runtime/memo/chain.h"
 
@@ -70,16 +71,25 @@ Opened Table::open_indexes(std::string_view directory) {
 
 Opened Table::create(std::string_view directory) {
   const std::string path = path_in(directory, data_file_name(file_));
-  const platform::Status status =
-      runtime::create_data_file_retry(data_, path, record_length(file_), runtime::Existing::Keep);
-  if (!status) return {status, path};
-  for (const IndexDefinition& index : indexes_of(file_)) {
-    runtime::create_index_file_retry(index_file(index.id),
-                                     path_in(directory, index_file_name(index.id)),
-                                     index.key_length, duplicates_of(index));
+  // The data file did not exist, so whatever stands under these names now is this call's. Should
+  // the program end before all are whole, for want of memory say, none is left behind: an empty
+  // or half-made file would keep every later start from opening the data set.
+  std::vector<std::string> made{path};
+  try {
+    const platform::Status status =
+        runtime::create_data_file_retry(data_, path, record_length(file_), runtime::Existing::Keep);
+    if (!status) return {status, path};
+    for (const IndexDefinition& index : indexes_of(file_)) {
+      made.push_back(path_in(directory, index_file_name(index.id)));
+      runtime::create_index_file_retry(index_file(index.id), made.back(), index.key_length,
+                                       duplicates_of(index));
+    }
+    commit_records();
+    commit_indexes();
+  } catch (...) {
+    for (const std::string& name : made) static_cast<void>(platform::remove_file(name));
+    throw;
   }
-  commit_records();
-  commit_indexes();
   return {};
 }
 
@@ -178,10 +188,17 @@ std::vector<RecordNumber> Table::find_all(IndexId id, std::string_view prefix) {
   std::string key(prefix);
   bool found = runtime::search_key_retry(index, number, key);
   while (found && key.starts_with(prefix)) {
-    numbers.push_back(number);
+    if (carries(id, number, key)) numbers.push_back(number);
     found = runtime::next_key_retry(index, number, key);
   }
   return numbers;
+}
+
+bool Table::carries(IndexId id, RecordNumber number, std::string_view key) {
+  const std::optional<Record> record = read(number);
+  if (!record) return false;
+  const std::string built = build_key(*record, id);
+  return std::string_view(built).substr(0, definition(id).key_length) == key;
 }
 
 runtime::IndexFile& Table::index_file(IndexId id) { return indexes_.at(definition(id).number - 1); }

@@ -81,6 +81,11 @@ class Table {
   /// The records whose keys begin with `prefix`, in key order. It moves the index's position.
   std::vector<RecordNumber> find_all(IndexId id, std::string_view prefix);
 
+  /// Whether an index entry leads to a live record that has the entry's key. A stop between the
+  /// writes of a deletion leaves keys whose record is free, and may have been given out again
+  /// since: such an entry counts as none until KVFIX rebuilds the index.
+  bool carries(IndexId id, RecordNumber number, std::string_view key);
+
   runtime::DataFile& data_file() { return data_; }
   runtime::IndexFile& index_file(IndexId id);
 

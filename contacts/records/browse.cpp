@@ -12,18 +12,31 @@ struct Entry {
   std::string key;
 };
 
-std::optional<Entry> search(IndexId index, std::string_view text) {
-  Entry entry{.key = std::string(text)};
-  if (!runtime::search_key_retry(index_file(index), entry.number, entry.key)) return std::nullopt;
-  return entry;
-}
-
-std::optional<Entry> step(IndexId index, Neighbour neighbour) {
+std::optional<Entry> step_over_any(IndexId index, Neighbour neighbour) {
   const auto move =
       neighbour == Neighbour::Next ? runtime::next_key_retry : runtime::previous_key_retry;
   Entry entry;
   if (!move(index_file(index), entry.number, entry.key)) return std::nullopt;
   return entry;
+}
+
+/// Passes over the entries that lead to no record of theirs, in the direction given.
+std::optional<Entry> first_carried(IndexId index, std::optional<Entry> entry, Neighbour neighbour) {
+  Table& records = table(definition(index).file);
+  while (entry && !records.carries(index, entry->number, entry->key)) {
+    entry = step_over_any(index, neighbour);
+  }
+  return entry;
+}
+
+std::optional<Entry> search(IndexId index, std::string_view text) {
+  Entry entry{.key = std::string(text)};
+  if (!runtime::search_key_retry(index_file(index), entry.number, entry.key)) return std::nullopt;
+  return first_carried(index, entry, Neighbour::Next);
+}
+
+std::optional<Entry> step(IndexId index, Neighbour neighbour) {
+  return first_carried(index, step_over_any(index, neighbour), neighbour);
 }
 
 /// Makes the entry's record the current one, if there is an entry and its key has the prefix.

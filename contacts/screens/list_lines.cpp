@@ -5,6 +5,7 @@
 
 #include "contacts/data/keys.h"
 #include "contacts/records/browse.h"
+#include "contacts/records/data_set.h"
 #include "contacts/screens/field_texts.h"
 #include "contacts/screens/list_headers.h"
 #include "runtime/text/dates.h"
@@ -154,6 +155,9 @@ void install_search_list_hooks() {
     return make_key_sortable(index_of(listed), typed);
   };
   hooks.date_mode = [](ListedIndex listed) { return is_searched_by_date(index_of(listed)); };
+  hooks.carries = [](ListedIndex listed, RecordNumber number, std::string_view key) {
+    return table(file_numbered(listed.file)).carries(index_of(listed), number, key);
+  };
 }
 
 SearchRequest search_request(IndexId index) {

@@ -5,6 +5,7 @@
 
 #include "platform/file.h"
 #include "runtime/database/io_error.h"
+#include "runtime/system/memory.h"
 
 namespace runtime {
 namespace {
@@ -21,6 +22,9 @@ void start_descriptor(DataFile& file, std::string name, std::size_t record_lengt
 }
 
 platform::Status attach(DataFile& file, platform::Result<File> opened) {
+  if (!opened && opened.status().code == platform::DosError::NotEnoughMemory) {
+    end_for_want_of_memory();
+  }
   if (!opened) return opened.status();
   file.file = std::move(*opened);
   file.handle = move_handle_up();
@@ -30,6 +34,19 @@ platform::Status attach(DataFile& file, platform::Result<File> opened) {
 /// An error of a call on the whole file is reported against its status record.
 void report_failure(DataFile& file, const platform::Status& status) {
   if (!status) report_io_error(file, kStatusRecord, status);
+}
+
+bool writes_stopped() { return error_details().write_failed; }
+
+void report_write_failure(DataFile& file, RecordNumber number, const platform::Status& status) {
+  if (status) return;
+  error_details().write_failed = true;
+  report_io_error(file, number, status);
+}
+
+/// Calls that hand a file's changes to the host.
+void write_out_with(DataFile& file, platform::Status (platform::File::*call)()) {
+  if (!writes_stopped()) report_write_failure(file, kStatusRecord, (file.file.*call)());
 }
 
 std::int64_t record_offset(const DataFile& file, RecordNumber number) {
@@ -71,6 +88,8 @@ std::size_t dos_read(DataFile& file, RecordNumber number, std::size_t skipped,
   if (count) return *count;
   // Making room in the file's buffer can bring an earlier write's failure to light.
   const bool writing = count.status().code == platform::DosError::WriteFault;
+  if (writing) error_details().write_failed = true;
+  if (count.status().code == platform::DosError::NotEnoughMemory) end_for_want_of_memory();
   report_io_error(file, number, writing ? IoResult::WriteError : IoResult::ReadError,
                   count.status().reason());
 }
@@ -78,9 +97,13 @@ std::size_t dos_read(DataFile& file, RecordNumber number, std::size_t skipped,
 void dos_write(DataFile& file, RecordNumber number, std::span<const char> record) {
   if (number < 0) report_io_error(file, number, IoResult::WriteError, "there is no such record");
   engine().result = IoResult::None;
+  if (writes_stopped()) return;
   const platform::Status written =
       file.file.write_at(record_offset(file, number), {record.data(), record.size()});
-  if (!written) report_io_error(file, number, IoResult::WriteError, written.reason());
+  if (!written) {
+    error_details().write_failed = true;
+    report_io_error(file, number, IoResult::WriteError, written.reason());
+  }
 }
 
 std::int64_t dos_file_size(DataFile& file) {
@@ -89,14 +112,17 @@ std::int64_t dos_file_size(DataFile& file) {
   return *size;
 }
 
-void write_out_handle(DataFile& file) { report_failure(file, file.file.write_out()); }
+void write_out_handle(DataFile& file) { write_out_with(file, &platform::File::write_out); }
 
-void commit_handle(DataFile& file) { report_failure(file, file.file.commit()); }
+void commit_handle(DataFile& file) { write_out_with(file, &platform::File::commit); }
 
-void release_buffer_of(DataFile& file) { report_failure(file, file.file.release_buffer()); }
+void release_buffer_of(DataFile& file) { write_out_with(file, &platform::File::release_buffer); }
 
-void start_storing(DataFile& file) { report_failure(file, file.file.start_storing()); }
+void start_storing(DataFile& file) { write_out_with(file, &platform::File::start_storing); }
 
-void dos_close(DataFile& file) { report_failure(file, file.file.close()); }
+void dos_close(DataFile& file) {
+  if (!writes_stopped()) return report_write_failure(file, kStatusRecord, file.file.close());
+  file.file.abandon();
+}
 
 }  // namespace runtime

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "runtime/system/memory.h"
 #include "runtime/text/dates.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -41,6 +42,7 @@ void report_io_error(const DataFile& file, RecordNumber number, IoResult code,
 }
 
 void report_io_error(const DataFile& file, RecordNumber number, const platform::Status& failure) {
+  if (failure.code == platform::DosError::NotEnoughMemory) end_for_want_of_memory();
   report_io_error(file, number, io_result_of(failure.code), failure.reason());
 }
 

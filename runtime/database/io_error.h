@@ -20,6 +20,10 @@ struct ErrorDetails {
   bool lock_conflict = false;  ///< trying again may succeed
   std::string description;     ///< file, record and cause, in one line
   bool ending = false;  ///< an error is ending the program; later ones are neither logged nor shown
+  /// A write, or the writing out or sync of a file, failed. From then on nothing more is written:
+  /// what the engine still holds would reach the disk out of its order, so files are let go of as
+  /// the disk has them.
+  bool write_failed = false;
 };
 
 inline ErrorDetails& error_details() { return platform::program_state<ErrorDetails>(); }

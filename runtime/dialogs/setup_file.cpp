@@ -11,6 +11,7 @@
 #include "runtime/dialogs/profile.h"
 #include "runtime/fields/settings.h"
 #include "runtime/input/keyboard.h"
+#include "runtime/system/memory.h"
 #include "runtime/text/lines.h"
 #include "runtime/text/national.h"
 #include "runtime/text/numbers.h"
@@ -87,6 +88,7 @@ void report_setup_error(std::string_view name, std::string_view complaint, std::
 
 void read_setup_file(std::string_view name) {
   const platform::Result<std::string> content = platform::read_file(name, kLargestFile);
+  if (!content) end_for_want_of_resources(content.status());
   if (!content) {
     const bool was_opened = content.status().code == platform::DosError::ReadFault;
     if (was_opened && dialog_profile().setup_file.read_error_is_fatal) {

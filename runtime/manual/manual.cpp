@@ -8,6 +8,7 @@
 #include "runtime/dialogs/help_box.h"
 #include "runtime/manual/viewer.h"
 #include "runtime/menus/menu.h"
+#include "runtime/system/memory.h"
 #include "runtime/system/own_program.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/strings.h"
@@ -53,6 +54,7 @@ Status open_manual_file(std::string_view name) {
   std::string path = find_file(name, search_path());
   if (path.empty()) path = name;
   platform::Result<platform::File> file = platform::File::open(path, platform::Access::Read);
+  if (!file) end_for_want_of_resources(file.status());
   if (!file) return fail_manual(file.status());
   open_manual() = {.path = std::move(path), .file = std::move(*file)};
   manual_link().state = ManualState::Open;

@@ -6,6 +6,7 @@
 #include "platform/program.h"
 #include "runtime/dialogs/colours.h"
 #include "runtime/menus/shortcuts.h"
+#include "runtime/system/memory.h"
 #include "runtime/system/own_program.h"
 #include "runtime/system/paths.h"
 #include "runtime/windows/window_image.h"
@@ -72,6 +73,7 @@ void load_menu_file(MenuSystem& system, MenuRange range) {
     return;
   }
   const platform::Result<std::string> bytes = platform::read_file(path, kLargestFile);
+  if (!bytes) end_for_want_of_resources(bytes.status());
   if (bytes) {
     system.file_name = path;
   } else if (bytes.status().code == platform::DosError::ReadFault &&

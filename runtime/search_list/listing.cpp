@@ -14,9 +14,16 @@ RecordNumber& current_record(const Listing& list) {
 
 int line_count(const Listing& list) { return static_cast<int>(list.lines.size()); }
 
+bool is_carried(const Listing& list) {
+  const auto& carries = search_list_state().hooks.carries;
+  return !carries || carries(list.listed, current_record(list), list.key);
+}
+
 bool step_index(Listing& list, int step) {
   const auto neighbour = step == kForward ? next_key_retry : previous_key_retry;
-  return neighbour(list.index, current_record(list), list.key);
+  bool found = neighbour(list.index, current_record(list), list.key);
+  while (found && !is_carried(list)) found = neighbour(list.index, current_record(list), list.key);
+  return found;
 }
 
 /// Goes to the neighbouring entry if the list shows it, and otherwise stays.
@@ -120,7 +127,8 @@ void search_list_for(Listing& list, std::string_view typed) {
   if (const auto& transform = search_list_state().hooks.key_transform) {
     list.key = transform(list.listed, list.key);
   }
-  if (!search_key_retry(list.index, current_record(list), list.key)) step_index(list, kBack);
+  const bool found = search_key_retry(list.index, current_record(list), list.key);
+  if (!found || (!is_carried(list) && !step_index(list, kForward))) step_index(list, kBack);
   list.start_key = list.key.substr(0, typed.size());
   fill_list(list);
 }

@@ -34,6 +34,10 @@ struct SearchListHooks {
 
   /// Optional: whether the index is searched by typing the digits of a date.
   std::function<bool(ListedIndex)> date_mode;
+
+  /// Optional: whether an entry leads to a record that has its key. One that does not is passed
+  /// over, as if the index did not hold it.
+  std::function<bool(ListedIndex, RecordNumber, std::string_view key)> carries;
 };
 
 /// What the list shares with the application about one data file.

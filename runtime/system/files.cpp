@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/system/memory.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/strings.h"
 
@@ -15,19 +16,24 @@ bool read_whole(platform::File& file, std::span<char> bytes) {
 
 }  // namespace
 
+platform::Result<platform::DirectoryEntry> entry_of(std::string_view path) {
+  platform::Result<platform::DirectoryEntry> entry = platform::directory_entry(path);
+  if (!entry) end_for_want_of_resources(entry.status());
+  return entry;
+}
+
 bool directory_exists(std::string_view path) {
-  const platform::Result<platform::DirectoryEntry> entry = platform::directory_entry(path);
+  const platform::Result<platform::DirectoryEntry> entry = entry_of(path);
   return entry && entry->is_directory;
 }
 
 bool file_exists(std::string_view name) {
-  const platform::Result<platform::DirectoryEntry> entry =
-      platform::directory_entry(remove_blanks(name));
+  const platform::Result<platform::DirectoryEntry> entry = entry_of(remove_blanks(name));
   return entry && !entry->is_directory;
 }
 
 bool file_writable(std::string_view path) {
-  const platform::Result<platform::DirectoryEntry> entry = platform::directory_entry(path);
+  const platform::Result<platform::DirectoryEntry> entry = entry_of(path);
   return entry && !entry->is_directory && !entry->is_read_only;
 }
 
@@ -47,6 +53,7 @@ platform::Status make_directory_tree(std::string_view path, platform::Privacy pr
 bool find_first(std::string_view pattern, FileSearch& search, Find what) {
   search = {};
   const auto entries = platform::list_directory(pattern);
+  if (!entries) end_for_want_of_resources(entries.status());
   if (!entries) return false;
   search.rest.assign(entries->rbegin(), entries->rend());
   if (what == Find::Files) {

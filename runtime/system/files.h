@@ -11,6 +11,11 @@
 
 namespace runtime {
 
+/// What the directory says of a path. A name that cannot be looked up for want of memory or of a
+/// handle ends the program with a box that says so: taken for a missing file, it would send the
+/// user after the wrong fault.
+platform::Result<platform::DirectoryEntry> entry_of(std::string_view path);
+
 /// An empty path is the current directory.
 bool directory_exists(std::string_view path);
 

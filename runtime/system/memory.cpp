@@ -36,11 +36,7 @@ struct Heap {
   bool reserved = false;
 };
 
-void heap_error_handler() {
-  std::set_new_handler(nullptr);
-  platform::program_state<Heap>().reserve.reset();
-  fatal_memory_box("NOT ENOUGH MEMORY");
-}
+void heap_error_handler() { end_for_want_of_memory(); }
 
 /// Asks beneath `new`, whose failure would be fatal.
 bool can_allocate(std::size_t bytes) {
@@ -77,6 +73,20 @@ void fatal_memory_box(std::string_view message) {
   await_last_key(heap_profile().read_answer);
   platform::clear_screen();
   platform::fail_program(message);
+}
+
+void end_for_want_of_memory() {
+  std::set_new_handler(nullptr);
+  platform::program_state<Heap>().reserve.reset();
+  platform::give_up_memory_reserve();
+  fatal_memory_box("NOT ENOUGH MEMORY");
+}
+
+void end_for_want_of_resources(const platform::Status& failure) {
+  // Without the host's word it is a file too large to be taken whole, which is the caller's matter.
+  const bool from_host = failure.host_error != 0;
+  if (failure.code == platform::DosError::NotEnoughMemory && from_host) end_for_want_of_memory();
+  if (failure.code == platform::DosError::TooManyOpenFiles) fatal_memory_box("Too many open files");
 }
 
 HeapBlock allocate_or_die(std::size_t bytes) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/result.h"
 #include "platform/shared_memory.h"
 #include "runtime/input/keyboard.h"
 
@@ -23,6 +24,14 @@ void init_heap_module();
 
 /// Shows the message in a box on an empty screen, waits for a key, and fails the program.
 [[noreturn]] void fatal_memory_box(std::string_view message);
+
+/// The "NOT ENOUGH MEMORY" box, with the memory kept back for it given up first: for a shortage
+/// that came to light elsewhere than in an allocation.
+[[noreturn]] void end_for_want_of_memory();
+
+/// When the host refused a call for want of memory or of a file handle, ends the program with a
+/// box that says which. A program that cannot have either cannot go on with its work.
+void end_for_want_of_resources(const platform::Status& failure);
 
 using HeapBlock = std::unique_ptr<char[]>;
 

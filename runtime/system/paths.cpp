@@ -6,6 +6,7 @@
 #include "platform/directory.h"
 #include "platform/names.h"
 #include "platform/paths.h"
+#include "runtime/system/files.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -120,7 +121,7 @@ std::string directory_of(std::string_view path) {
 
 std::string qualify_path(std::string_view name) {
   if (is_blank_text(name)) return {};
-  const platform::Result<platform::DirectoryEntry> entry = platform::directory_entry(name);
+  const platform::Result<platform::DirectoryEntry> entry = entry_of(name);
   if (!entry) return {};
   if (entry->is_directory) return with_backslash(full_spelling(name));
   return name.ends_with('\\') ? "" : full_spelling(name);

@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "runtime/input/keyboard.h"
+#include "runtime/system/memory.h"
 #include "runtime/system/own_program.h"
 #include "runtime/system/paths.h"
 #include "runtime/text/national.h"
@@ -86,6 +87,7 @@ ScreenLoad load_screen_set(WindowSet& set) {
   const std::string path = find_file(set.name, search_path());
   if (path.empty()) return ScreenLoad::NotFound;
   const auto content = platform::read_file(path);
+  if (!content) end_for_want_of_resources(content.status());
   if (!content) return ScreenLoad::CannotOpen;
   set.name = path;
 
@@ -118,6 +120,7 @@ bool read_screen_file_header(ByteReader& file, WindowSet& set) {
 std::vector<OwnedWindow> load_window_images(std::string_view path, int first, int count) {
   std::vector<OwnedWindow> windows(std::max(count, 0));
   const auto content = platform::read_file(path);
+  if (!content) end_for_want_of_resources(content.status());
   if (!content) return windows;
 
   ByteReader file(*content);

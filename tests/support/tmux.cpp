@@ -249,6 +249,8 @@ void Tmux::send_signal(int signal) {
   if (note("status").empty()) kill(process_id(), signal);
 }
 
+bool Tmux::has_ended() const { return !note("status").empty(); }
+
 int Tmux::exit_status() {
   return eventually([&] { return !note("status").empty(); }) ? std::stoi(note("status")) : -1;
 }

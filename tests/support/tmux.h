@@ -73,6 +73,9 @@ class Tmux {
   int process_id();
   void send_signal(int signal);
 
+  /// Whether the program has ended, without waiting for it.
+  bool has_ended() const;
+
   /// Waits for the program to end: its exit code, 128 plus the signal that killed it, or -1 when it
   /// goes on running.
   int exit_status();

@@ -2,8 +2,11 @@
 #include "contacts/data/keys.h"
 #include "contacts/records/current.h"
 #include "contacts/records/data_set.h"
+#include "runtime/text/bytes.h"
 #include "runtime/text/numbers.h"
 #include "tests/contacts/commands/telvinor_test.h"
+#include "tests/support/data_set_checker.h"
+#include "tests/support/screenshot.h"
 
 namespace test {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 using namespace contacts;
 
 using Navigation = TelvinorTest;
+using testing::HasSubstr;
 
 /// "Item 01" to "Item 20", on the first days of the year 2000.
 void twenty_items(DataSetBuilder& data) {
@@ -136,6 +140,53 @@ TEST_F(Navigation, ARecordThatItsIndexLacksIsNeitherLeftNorDeletedBlindly) {
   EXPECT_TRUE(was_shown("Bad Index File, Cannot Delete Record"));
   EXPECT_TRUE(was_shown("Index File mismatch, Press any Key"));
   EXPECT_THAT(stored({kContact.company}), testing::SizeIs(3));
+}
+
+/// Puts a record on the free chain behind the program's back and leaves its keys, as a stop
+/// between the two commits of a deletion does.
+void free_leaving_keys(const Scratch& scratch, const std::string& name, RecordNumber number) {
+  constexpr std::size_t kFirstFree = 0;  // the places of the STATUS record's numbers
+  constexpr std::size_t kDeletedCount = 4;
+  constexpr std::size_t kRecordLength = 16;
+  constexpr std::int32_t kLastOfChain = -1;
+  std::string bytes = scratch.read(name);
+  const std::span<char> file(bytes);
+  const auto length = static_cast<std::size_t>(
+      runtime::ByteReader(std::string_view(bytes).substr(kRecordLength)).i32());
+  const std::span<char> record = file.subspan(number * length, length);
+  std::fill(record.begin(), record.end(), '\0');
+  runtime::store_i32(record, 0, kLastOfChain);
+  runtime::store_i32(file, kFirstFree, static_cast<std::int32_t>(number));
+  runtime::store_i32(file, kDeletedCount, 1);
+  scratch.write(name, bytes);
+}
+
+TEST_F(Navigation, AKeyWhoseRecordIsFreeIsPassedOverAndMadeNoWorse) {
+  watching = false;
+  given_three_contacts();
+  free_leaving_keys(scratch, "VQ1.DAT", 2);
+  const std::vector<std::string> faults = data_set_faults(scratch.home());
+  ASSERT_THAT(faults, testing::Contains(testing::HasSubstr("stray")));
+
+  type("<Down>").expect_text("Crane").type("<Up>").expect_text("Acme");
+  type("<PgDn>").expect_text("Crane").type("<PgUp>").expect_text("Acme");
+  type("gl").expect_text("Crane").type("f").expect_text("Acme").type("<Esc>");
+  type("sc<Enter><Enter>").expect_text("Crane").then([&] {
+    const Screenshot shot = screen();
+    const std::optional<ScreenArea> acme = shot.find("Acme");
+    ASSERT_TRUE(acme) << shot;
+    EXPECT_THAT(shot.line(acme->row + 1), HasSubstr("Crane")) << shot;
+    EXPECT_FALSE(shot.contains("Brill")) << shot;
+  });
+  type("<Down><Enter>").expect_text("Crane").type("gf").expect_text("Acme").type("<Esc>");
+  type("f<Enter>br<Enter><Enter>").expect_text("Crane").then([&] { EXPECT_EQ(bells(), 0); });
+  // The free record is given to the next contact, whom its old keys must not show twice.
+  type("aDove<F10>n").expect_text("Dove").type("gf").expect_text("Acme").type("<Esc><Down>");
+  expect_text("Crane").type("<Down>").expect_text("Dove").type("<Down>").expect_text("Dove");
+  run();
+  EXPECT_EQ(bells(), 1);
+  EXPECT_THAT(stored({kContact.company}), testing::ElementsAre("Acme", "Dove", "Crane"));
+  EXPECT_THAT(data_set_faults(scratch.home()), testing::IsSubsetOf(faults));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "contacts/commands/menu_items.h"
+#include "runtime/database/io_error.h"
 #include "runtime/menus/selection.h"
 #include "runtime/system/paths.h"
 #include "tests/contacts/commands/telvinor_test.h"
@@ -106,10 +107,23 @@ TEST_F(Program, ASaveThatTheDiskRefusesIsNeverTakenForDone) {
   watching = false;
   given_three_contacts();
   std::optional<FileFaults> full_disk;
-  type("aDelta").then([&] { full_disk.emplace(Fault::DiskFull, 1); });
+  Files before;
+  type("aDelta").then([&] {
+    before = scratch.files();
+    full_disk.emplace(Fault::DiskFull, 1);
+  });
   type("<F10>").expect_text("Database I/O Fatal Error").type("x");
   EXPECT_NE(run_to_end().status, 0);
   EXPECT_THAT(stored({kContact.company}), testing::ElementsAre("Acme", "Brill", "Crane"));
+  // Neither the keys of the record that was refused nor anything else reaches the disk after it.
+  Files after = scratch.files();
+  after.erase(std::string(runtime::kErrorLogName));
+  std::vector<std::string> changed;
+  for (const auto& [name, content] : after) {
+    if (before[name] != content) changed.push_back(name);
+  }
+  EXPECT_THAT(changed, IsEmpty());
+  EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_F(Program, ASaverDelayThatCannotBeStoredIsReportedAtTheEnd) {

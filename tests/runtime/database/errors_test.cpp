@@ -94,7 +94,8 @@ TEST_F(DatabaseErrorTest, TheHookRunsOnceAndClosesWhatItCan) {
   expect_fatal(IoResult::StatusRecordAltered, [&] { delete_record_retry(failing, 0); });
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(sound.is_open());
-  EXPECT_EQ(scratch.read("B.DAT").substr(kRecordLength), record_of('b'));
+  // Once a write has failed, nothing more reaches the disk: the other file stays as it was.
+  EXPECT_EQ(scratch.read("B.DAT").size(), kRecordLength);
 }
 
 TEST_F(DatabaseErrorTest, WithoutATerminalOrALogTheReasonIsStillTheError) {
