@@ -24,16 +24,17 @@
 namespace platform {
 namespace {
 
-/// What sets a terminal mode, and what resets it.
+/// What sets a terminal mode, and what resets it. Views, so that the constants below take no memory
+/// before the program is there to say that it has none.
 struct Mode {
-  std::string set;
-  std::string reset;
+  std::string_view set;
+  std::string_view reset;
 };
 
 // Modes that terminfo has no name for.
-const Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
-const Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
-const Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};
+constexpr Mode kMouseReports{"\x1B[?1002h\x1B[?1006h", "\x1B[?1006l\x1B[?1002l"};
+constexpr Mode kAltSendsEscape{"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
+constexpr Mode kReportCtrlEnter{"\x1B[>4;1m", "\x1B[>4m"};
 
 constexpr std::string_view kUnderlineCursor = "\x1B[3 q";
 constexpr std::string_view kBlockCursor = "\x1B[1 q";
@@ -205,7 +206,10 @@ RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
     use(kAltSendsEscape);
     use(kReportCtrlEnter);
   }
-  use({capability("smkx"), capability("rmkx")});
+  // The keypad in the mode that the entry's key strings are for.
+  const std::string keypad_on = capability("smkx");
+  const std::string keypad_off = capability("rmkx");
+  use({keypad_on, keypad_off});
   if (has_cursor_styles()) way.mode_resets += kUsersCursor;
   // Without an alternate screen, the shell's lines would go on below the last screen.
   way.screen_resets = clearing() + capability("cnorm") + capability("rmcup");
