@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/process.h"
+#include "runtime/system/memory.h"
 #include "runtime/text/strings.h"
 
 namespace install {
@@ -56,6 +57,8 @@ int run_captured(int column, int row, Attribute colour, const std::string& progr
   OutputLine line{.origin = column, .row = row, .colour = colour};
   const platform::Result<int> exit_code = platform::run_child_captured(
       {.program = program}, [&](std::string_view bytes) { show_output(line, bytes); });
+  // A child that cannot be started for want of memory or handles is no damaged archive.
+  if (!exit_code) runtime::end_for_want_of_resources(exit_code.status());
   const int result = exit_code ? *exit_code : static_cast<int>(exit_code.status().code);
   if (result == 0) clear(line);
   return result;
