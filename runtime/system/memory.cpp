@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/program.h"
 #include "platform/screen.h"
+#include "platform/side_by_side.h"
 #include "platform/state.h"
 #include "runtime/text/strings.h"
 
@@ -37,6 +38,8 @@ struct Heap {
 };
 
 void heap_error_handler() {
+  // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
+  if (platform::on_pool_thread()) throw std::bad_alloc();
   std::set_new_handler(nullptr);
   platform::program_state<Heap>().reserve.reset();
   fatal_memory_box("NOT ENOUGH MEMORY");
