@@ -2,48 +2,47 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <latch>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using namespace platform;
-using namespace std::chrono_literals;
 
-/// A task that waits until all of them have begun: run one after another, none would finish.
-std::function<void()> meeting(std::latch& all_there, std::atomic<int>& met) {
-  return [&all_there, &met] {
+/// A task that waits until all of them have begun, and notes its thread: run one after another,
+/// none would finish.
+std::function<void()> meeting(std::latch& all_there, std::mutex& mutex, std::set<pid_t>& threads) {
+  return [&] {
     all_there.arrive_and_wait();
-    ++met;
+    const std::lock_guard lock(mutex);
+    threads.insert(::gettid());
   };
 }
 
-long threads_of_this_process() {
-  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-}
-
 TEST(ThreadPool, StartsItsThreadsOnceAndRunsTasksTogetherOnThem) {
-  const long before = threads_of_this_process();
   ThreadPool pool(3);
   ASSERT_EQ(pool.size(), 3);
-  EXPECT_EQ(threads_of_this_process(), before + 3);
+  std::set<pid_t> first_round;
   for (int round = 0; round < 2; ++round) {
     std::latch all_there(4);
-    std::atomic<int> met = 0;
-    {
-      TaskGroup group(pool);
-      for (int each = 0; each < 3; ++each) ASSERT_TRUE(group.start(meeting(all_there, met)));
-      meeting(all_there, met)();  // the caller's share
-      group.wait();
-      EXPECT_EQ(met, 4) << "all ended when the wait returns";
-    }
-    EXPECT_EQ(threads_of_this_process(), before + 3) << "the same threads served again";
+    std::mutex mutex;
+    std::set<pid_t> threads;
+    TaskGroup group(pool);
+    for (int each = 0; each < 3; ++each)
+      ASSERT_TRUE(group.start(meeting(all_there, mutex, threads)));
+    meeting(all_there, mutex, threads)();  // the caller's share
+    group.wait();
+    EXPECT_EQ(threads.size(), 4) << "all ended when the wait returns, each on a thread of its own";
+    threads.erase(::gettid());
+    if (round == 0) first_round = threads;
+    EXPECT_EQ(threads, first_round) << "the same threads served again";
   }
 }
 
