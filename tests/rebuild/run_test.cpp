@@ -138,6 +138,25 @@ TEST_F(KvfixRun, SaysWhichDraftItCannotCreate) {
   }
 }
 
+TEST_F(KvfixRun, EveryPassReachesTheTerminalWholeAndAPurgeSaysThatItClosesFiles) {
+  const std::string full_bar = platform::to_utf8(std::string(55, U'█'_pc));
+  for (const char purge : {'N', 'Y'}) {
+    SCOPED_TRACE(purge);
+    fix(purge);
+    for (const auto& index : indexes_of(FileId::Contacts)) {
+      EXPECT_TRUE(was_shown("Rebuilding Index File " + std::to_string(index.number) +
+                            " of 14 for Data File 1 "))
+          << index.number;
+    }
+    // Its count, 6 wide, stands before it.
+    for (const auto& [file, count] : {std::pair{FileId::Contacts, "3"}, {FileId::Details, "2"}}) {
+      EXPECT_TRUE(was_shown(data_file_name(file) + "           " + count + "    " + full_bar))
+          << data_file_name(file);
+    }
+    EXPECT_EQ(was_shown("Closing files."), purge == 'Y');
+  }
+}
+
 TEST_F(KvfixRun, AKeyPausesAndF10GoesOn) {
   type("<F10>").type_ahead("x", 20).expect_text("Only COMPLETED files have been fixed");
   type("<Enter><F10>").expect_text("Process Completed").type(" ");
