@@ -1,38 +1,67 @@
 #include "platform/side_by_side.h"
 
+#include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <system_error>
+#include <climits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
+
+/// A thread of a pool only reads records and adds keys. Its stack is small, since all of them take
+/// their room from the address space that a limit on it leaves the main thread.
+constexpr std::size_t kStackBytes = std::size_t{1} << 20;
+/// What each thread takes of the address space besides: its share of the C library's heap, which it
+/// reserves whole at its first allocation.
+constexpr std::size_t kThreadHeapBytes = std::size_t{64} << 20;
+
+/// Under a limit on the address space, the threads take at most half of it, so that the main
+/// thread's own work still fits where it would without them.
+int threads_within_address_space() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return INT_MAX;
+  const std::size_t each = kStackBytes + kThreadHeapBytes;
+  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur / 2 / each, INT_MAX));
+}
 
 thread_local bool is_pool_thread = false;
 
 }  // namespace
 
+struct ThreadPool::Threads {
+  std::vector<pthread_t> started;
+};
+
 int threads_to_use(int most) {
   cpu_set_t usable;
   CPU_ZERO(&usable);
   const int cpus = ::sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
-  return std::clamp(cpus - 1, 0, std::max(most, 0));
+  return std::clamp(cpus - 1, 0, std::min(std::max(most, 0), threads_within_address_space()));
 }
 
 bool on_pool_thread() { return is_pool_thread; }
 
-ThreadPool::ThreadPool(int threads) {
-  threads_.reserve(static_cast<std::size_t>(std::max(threads, 0)));
+ThreadPool::ThreadPool(int threads) : threads_(std::make_unique<Threads>()) {
+  pthread_attr_t attributes;
+  ::pthread_attr_init(&attributes);
+  ::pthread_attr_setstacksize(&attributes, kStackBytes);
   for (int each = 0; each < threads; ++each) {
-    try {
-      threads_.emplace_back([this] { serve(); });
-    } catch (const std::system_error&) {
-      break;  // the work goes on with those there are
-    }
+    pthread_t thread{};
+    const auto serve = [](void* pool) -> void* {
+      static_cast<ThreadPool*>(pool)->serve();
+      return nullptr;
+    };
+    if (::pthread_create(&thread, &attributes, serve, this) != 0) break;  // the work goes on
+    threads_->started.push_back(thread);
   }
+  ::pthread_attr_destroy(&attributes);
   const std::lock_guard lock(mutex_);
-  idle_ = threads_.size();
+  size_ = static_cast<int>(threads_->started.size());
+  idle_ = threads_->started.size();
 }
 
 ThreadPool::~ThreadPool() {
@@ -41,7 +70,7 @@ ThreadPool::~ThreadPool() {
     is_ending_ = true;
   }
   work_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (const pthread_t thread : threads_->started) ::pthread_join(thread, nullptr);
 }
 
 void ThreadPool::serve() {

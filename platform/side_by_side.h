@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 // Work done side by side with the main thread, on a few threads that a run starts before it
 // begins and ends with it. A thread is never asked to start or stop in the middle of the work,
@@ -16,7 +15,7 @@
 namespace platform {
 
 /// The threads worth starting besides the caller's: one for each other CPU that this process may
-/// use, and at most `most`.
+/// use, as many as fit in half of the address space that it may use, and at most `most`.
 int threads_to_use(int most);
 
 /// Whether this is one of a pool's threads, which must never draw or read a key.
@@ -32,7 +31,7 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  int size() const { return static_cast<int>(threads_.size()); }
+  int size() const { return size_; }
 
  private:
   friend class TaskGroup;
@@ -40,6 +39,8 @@ class ThreadPool {
     std::function<void()> work;
     class TaskGroup* group;
   };
+
+  struct Threads;
 
   void serve();
 
@@ -49,7 +50,8 @@ class ThreadPool {
   std::deque<Task> waiting_;       ///< never more than there are idle threads
   std::size_t idle_ = 0;           ///< threads without a task
   bool is_ending_ = false;
-  std::vector<std::thread> threads_;
+  std::unique_ptr<Threads> threads_;
+  int size_ = 0;
 };
 
 /// Tasks running side by side with the caller on a pool's threads. On destruction it waits for

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -85,6 +87,19 @@ TEST(ThreadPool, ItsSizeFollowsTheCpusThatThisProcessMayUse) {
   ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
   EXPECT_EQ(threads_to_use(7), 0) << "no CPU is left beside the caller's";
   ASSERT_EQ(::sched_setaffinity(0, sizeof usable, &usable), 0);
+
+  if (cpus < 3) GTEST_SKIP() << "too few CPUs to tell the limit on the address space";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Room for two threads' stacks and heaps, in half of it.
+    const rlimit limit{.rlim_cur = rlim_t{300} << 20, .rlim_max = RLIM_INFINITY};
+    const bool limited = ::setrlimit(RLIMIT_AS, &limit) == 0;
+    ::_exit(limited && threads_to_use(1000) == 2 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
