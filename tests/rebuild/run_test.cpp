@@ -1,8 +1,12 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <set>
 
 #include "platform/file.h"
 #include "rebuild/progress.h"
 #include "tests/rebuild/fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace test {
 namespace {
@@ -155,6 +159,28 @@ TEST_F(KvfixRun, EveryPassReachesTheTerminalWholeAndAPurgeSaysThatItClosesFiles)
     }
     EXPECT_EQ(was_shown("Closing files."), purge == 'Y');
   }
+}
+
+TEST_F(KvfixRun, OutOfFileHandlesItSaysSoAndLeavesNoDraft) {
+  const auto open_handles = [] {
+    return static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+  };
+  std::set<int> outcomes;
+  for (rlim_t spare = 2; spare <= 62; spare += 4) {
+    SCOPED_TRACE(spare);
+    const int outcome = run_in_child([&] {
+      const rlimit limit{.rlim_cur = open_handles() + spare, .rlim_max = open_handles() + spare};
+      if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
+      type("n<F10> ");
+      const platform::ProgramEnd end = run();
+      if (end.status == 0) return 0;
+      EXPECT_THAT(end.reason, HasSubstr("Too many open files"));
+      return 1;
+    });
+    outcomes.insert(outcome);
+    EXPECT_THAT(drafts(), IsEmpty());
+  }
+  EXPECT_THAT(outcomes, ElementsAre(0, 1)) << "too few handles, then enough";
 }
 
 TEST_F(KvfixRun, AKeyPausesAndF10GoesOn) {
