@@ -20,7 +20,6 @@
 #include "platform/locks.h"
 #include "platform/names.h"
 #include "platform/paths.h"
-#include "platform/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -168,47 +167,21 @@ bool may_change(std::string_view directory) {
 }
 
 Status remove_file(std::string_view path, Sync sync) {
-  DisplacedFiles displaced;
-  return remove_file(path, sync, displaced);
-}
-
-Status remove_file(std::string_view path, Sync sync, DisplacedFiles& displaced) {
-  Result<HeldFile> file = hold(path);
+  const Result<HeldFile> file = hold(path);
   if (!file) return file.status();
   if (disk().remove(file->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(file->host);
-  if (file->guard) displaced.descriptors_.push_back(file->guard.release());
   return {};
 }
 
 Status rename_file(std::string_view from, std::string_view to, Sync sync) {
-  DisplacedFiles displaced;
-  return rename_file(from, to, sync, displaced);
-}
-
-Status rename_file(std::string_view from, std::string_view to, Sync sync,
-                   DisplacedFiles& displaced) {
   const Result<HeldFile> source = hold(from);
   if (!source) return source.status();
-  Result<HeldFile> target = hold(to);
+  const Result<HeldFile> target = hold(to);
   if (!target) return target.status();
   if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
   if (sync == Sync::Now) sync_directory_of(target->host);
-  if (target->guard) displaced.descriptors_.push_back(target->guard.release());
   return {};
-}
-
-DisplacedFiles::~DisplacedFiles() {
-  if (closing_ == Closing::InTheBackground) {
-    for (const int descriptor : descriptors_)
-      run_in_background([descriptor] { ::close(descriptor); });
-    return;
-  }
-  std::vector<std::function<void()>> closes;
-  closes.reserve(descriptors_.size());
-  for (const int descriptor : descriptors_)
-    closes.emplace_back([descriptor] { ::close(descriptor); });
-  run_side_by_side(closes);
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

@@ -52,33 +52,6 @@ Status remove_file(std::string_view path, Sync sync = Sync::Now);
 /// either file.
 Status rename_file(std::string_view from, std::string_view to, Sync sync = Sync::Now);
 
-/// The files that renames have put out of the way, held until this ends. The last close of such a
-/// file gives its room back, which can wait on the file system's journal; closing them side by
-/// side waits about as long as closing one, and closing them in the background not at all.
-class DisplacedFiles {
- public:
-  /// In the background, the files are closed while the program goes on, and may still be open
-  /// when this has ended. Nothing but their room on the disk waits for it.
-  enum class Closing { Waited, InTheBackground };
-
-  explicit DisplacedFiles(Closing closing = Closing::Waited) : closing_(closing) {}
-  DisplacedFiles(const DisplacedFiles&) = delete;
-  DisplacedFiles& operator=(const DisplacedFiles&) = delete;
-  ~DisplacedFiles();
-
- private:
-  friend Status remove_file(std::string_view, Sync, DisplacedFiles&);
-  friend Status rename_file(std::string_view, std::string_view, Sync, DisplacedFiles&);
-  Closing closing_;
-  std::vector<int> descriptors_;
-};
-
-/// As `remove_file` and `rename_file`, but the file that the name stood for is let go of only
-/// with `displaced`.
-Status remove_file(std::string_view path, Sync sync, DisplacedFiles& displaced);
-Status rename_file(std::string_view from, std::string_view to, Sync sync,
-                   DisplacedFiles& displaced);
-
 Status set_file_time(std::string_view path, const DateTime& modified);
 
 /// Gives `to` the permissions of `from`, so that a copy of a program can be run.

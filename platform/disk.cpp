@@ -3,13 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <functional>
-#include <system_error>
-
-#include "platform/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -17,29 +12,12 @@ namespace {
 int error_of_sync(int outcome) { return outcome == 0 ? 0 : errno != 0 ? errno : EIO; }
 
 /// Every file is first sent on its way to the disk, so that the file system can store them all
-/// at once; then a few threads wait for the syncs side by side. All have ended on return.
+/// at once; the syncs that follow then find most of the work done.
 class HostDisk final : public Disk {
  public:
   std::vector<int> sync_each(std::span<const int> descriptors) override {
-    constexpr std::size_t kWaiters = 4;
     for (const int descriptor : descriptors) start_writeback(descriptor);
-    std::vector<int> errors(descriptors.size());
-    std::vector<std::function<void()>> shares;
-    for (std::size_t first = 0; first < std::min(kWaiters, descriptors.size()); ++first) {
-      shares.emplace_back([&, first] {
-        for (std::size_t each = first; each < descriptors.size(); each += kWaiters) {
-          errors[each] = error_of_sync(sync(descriptors[each]));
-        }
-      });
-    }
-    run_side_by_side(shares);
-    return errors;
-  }
-
-  void start_sync_each(std::span<const int> descriptors, PendingSyncs& pending) override {
-    pending.start([this, all = std::vector(descriptors.begin(), descriptors.end())] {
-      return sync_each(all);
-    });
+    return Disk::sync_each(descriptors);
   }
 };
 
@@ -59,18 +37,6 @@ std::ptrdiff_t Disk::write(int descriptor, std::int64_t offset, std::string_view
 int Disk::truncate(int descriptor, std::int64_t size) { return ::ftruncate(descriptor, size); }
 
 int Disk::sync(int descriptor) { return ::fdatasync(descriptor); }
-
-void Disk::start_sync_each(std::span<const int> descriptors, PendingSyncs& pending) {
-  pending.set(sync_each(descriptors));
-}
-
-void PendingSyncs::start(const std::function<std::vector<int>()>& syncs) {
-  try {
-    waiting_.start([this, syncs] { errors_ = syncs(); });
-  } catch (const std::system_error&) {
-    errors_ = syncs();
-  }
-}
 
 std::vector<int> Disk::sync_each(std::span<const int> descriptors) {
   std::vector<int> errors;

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "platform/result.h"
-#include "platform/side_by_side.h"
 
 // The host's side of files. Only the platform layer and the fault tests use it.
 
 namespace platform {
-
-class PendingSyncs;
 
 /// Every call that changes what is stored. Each gives -1 and sets `errno` as its POSIX namesake.
 class Disk {
@@ -29,39 +26,11 @@ class Disk {
   virtual int truncate(int descriptor, std::int64_t size);
   virtual int sync(int descriptor);
   /// Syncs each file and gives each result: 0, or the `errno` value. This syncs one after another;
-  /// the host's disk sends all on their way at once and waits for them side by side, which its
-  /// journal serves in about the time of one.
+  /// the host's disk first sends all on their way at once, which its journal serves in about the
+  /// time of one.
   virtual std::vector<int> sync_each(std::span<const int> descriptors);
-  /// As `sync_each`, but the caller may go on meanwhile, as long as it does nothing with these
-  /// files, and takes the results from `pending`. This syncs at once; the host's disk on a kept
-  /// thread.
-  virtual void start_sync_each(std::span<const int> descriptors, PendingSyncs& pending);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int remove(const std::string& path);
-};
-
-/// Syncs that a disk may still be waiting for.
-class PendingSyncs {
- public:
-  PendingSyncs() = default;
-  ~PendingSyncs() { waiting_.wait(); }
-  PendingSyncs(const PendingSyncs&) = delete;
-  PendingSyncs& operator=(const PendingSyncs&) = delete;
-
-  /// For a disk: runs the syncs on a kept thread, or here when no thread can be had.
-  void start(const std::function<std::vector<int>()>& syncs);
-  /// For a disk that has synced at once.
-  void set(std::vector<int> errors) { errors_ = std::move(errors); }
-
-  /// The result of each sync, as `sync_each` gives them, once all have ended.
-  std::vector<int> wait() {
-    waiting_.wait();
-    return std::move(errors_);
-  }
-
- private:
-  std::vector<int> errors_;
-  TaskGroup waiting_;
 };
 
 Disk& disk();

@@ -217,27 +217,19 @@ Status File::release_buffer() {
   return {};
 }
 
-void File::commit_together(std::span<File* const> files) { CommitInProgress(files).finish(); }
-
-CommitInProgress::CommitInProgress(std::span<File* const> files)
-    : syncs_(std::make_unique<PendingSyncs>()) {
+void File::commit_together(std::span<File* const> files) {
+  std::vector<Open*> waiting;
   std::vector<int> descriptors;
   for (File* const file : files) {
     if (file->open_ && file->open_->needs_sync && file->write_out()) {
-      waiting_.push_back(file->open_.get());
+      waiting.push_back(file->open_.get());
       descriptors.push_back(file->open_->descriptor.number());
     }
   }
-  disk().start_sync_each(descriptors, *syncs_);
-}
-
-CommitInProgress::~CommitInProgress() = default;
-
-void CommitInProgress::finish() {
-  const std::vector<int> errors = syncs_->wait();
+  const std::vector<int> errors = disk().sync_each(descriptors);
   std::vector<std::string> directories;  // of new names, each synced once
-  for (std::size_t each = 0; each < waiting_.size(); ++each) {
-    File::Open& open = *waiting_[each];
+  for (std::size_t each = 0; each < waiting.size(); ++each) {
+    File::Open& open = *waiting[each];
     if (errors[each] != 0) {
       open.failed_sync = errors[each];
       continue;
@@ -250,7 +242,6 @@ void CommitInProgress::finish() {
       directories.push_back(std::move(directory));
     }
   }
-  waiting_.clear();
   for (const std::string& directory : directories) sync_directory_of(directory);
 }
 

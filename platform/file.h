@@ -97,33 +97,12 @@ class File {
   Status unlock(std::int64_t offset, std::int64_t length);
 
  private:
-  friend class CommitInProgress;
   struct Open;
 
   static Result<File> open_with(std::string_view path, int flags, Access access, Sharing sharing);
 
   std::unique_ptr<Open> open_;
   std::int64_t position_ = 0;
-};
-
-class PendingSyncs;
-
-/// `File::commit_together` in two halves, for files that nothing touches meanwhile: the syncs
-/// start here and may run while the caller goes on with other work; `finish` waits for them and
-/// settles each file as `commit_together` does. Ending unfinished, it waits for its syncs and
-/// leaves the files to their own commits.
-class CommitInProgress {
- public:
-  explicit CommitInProgress(std::span<File* const> files);
-  ~CommitInProgress();
-  CommitInProgress(const CommitInProgress&) = delete;
-  CommitInProgress& operator=(const CommitInProgress&) = delete;
-
-  void finish();
-
- private:
-  std::vector<File::Open*> waiting_;
-  std::unique_ptr<PendingSyncs> syncs_;
 };
 
 inline constexpr std::size_t kUsualFileBuffer = std::size_t{256} << 10;

@@ -1,123 +1,112 @@
 #include "platform/side_by_side.h"
 
 #include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 
-#include <deque>
-#include <system_error>
-#include <thread>
+#include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-/// The threads of the run. Each waits for a task, runs it, and waits again.
-class KeptThreads {
- public:
-  /// To an idle thread, or to a new one. Throws std::system_error when none can be had.
-  void hand_over(std::function<void()> task) {
-    const std::lock_guard lock(mutex_);
-    if (idle_ > waiting_.size()) {
-      waiting_.push_back(std::move(task));
-      work_.notify_one();
-      return;
-    }
-    std::thread([this, first = std::move(task)]() mutable {
-      first();
-      first = nullptr;
-      serve();
-    }).detach();
-  }
+/// A thread of a pool only reads records and adds keys. Its stack is small, since all of them take
+/// their room from the address space that a limit on it leaves the main thread.
+constexpr std::size_t kStackBytes = std::size_t{1} << 20;
+/// What each thread takes of the address space besides: its share of the C library's heap, which it
+/// reserves whole at its first allocation.
+constexpr std::size_t kThreadHeapBytes = std::size_t{64} << 20;
 
- private:
-  [[noreturn]] void serve() {
-    for (;;) {
-      std::function<void()> task;
-      {
-        std::unique_lock lock(mutex_);
-        ++idle_;
-        work_.wait(lock, [this] { return !waiting_.empty(); });
-        --idle_;
-        task = std::move(waiting_.front());
-        waiting_.pop_front();
-      }
-      task();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable work_;
-  std::deque<std::function<void()>> waiting_;
-  std::size_t idle_ = 0;
-};
-
-/// Never destroyed: its threads wait for work until the program ends. A child made by `fork` has
-/// none of them, so it starts afresh; what the old one held stays as it was, unused.
-KeptThreads* threads_of_this_process = nullptr;
-
-KeptThreads& kept_threads() {
-  static const bool once = [] {
-    threads_of_this_process = new KeptThreads;
-    return ::pthread_atfork(nullptr, nullptr, [] { threads_of_this_process = new KeptThreads; }) ==
-           0;
-  }();
-  static_cast<void>(once);
-  return *threads_of_this_process;
+/// Under a limit on the address space, the threads take at most half of it, so that the main
+/// thread's own work still fits where it would without them.
+int threads_within_address_space() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return INT_MAX;
+  const std::size_t each = kStackBytes + kThreadHeapBytes;
+  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur / 2 / each, INT_MAX));
 }
+
+thread_local bool is_pool_thread = false;
 
 }  // namespace
 
-void TaskGroup::start(std::function<void()> task) {
+struct ThreadPool::Threads {
+  std::vector<pthread_t> started;
+};
+
+int threads_to_use(int most) {
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  const int cpus = ::sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+  return std::clamp(cpus - 1, 0, std::min(std::max(most, 0), threads_within_address_space()));
+}
+
+bool on_pool_thread() { return is_pool_thread; }
+
+ThreadPool::ThreadPool(int threads) : threads_(std::make_unique<Threads>()) {
+  pthread_attr_t attributes;
+  ::pthread_attr_init(&attributes);
+  ::pthread_attr_setstacksize(&attributes, kStackBytes);
+  for (int each = 0; each < threads; ++each) {
+    pthread_t thread{};
+    const auto serve = [](void* pool) -> void* {
+      static_cast<ThreadPool*>(pool)->serve();
+      return nullptr;
+    };
+    if (::pthread_create(&thread, &attributes, serve, this) != 0) break;  // the work goes on
+    threads_->started.push_back(thread);
+  }
+  ::pthread_attr_destroy(&attributes);
+  const std::lock_guard lock(mutex_);
+  size_ = static_cast<int>(threads_->started.size());
+  idle_ = threads_->started.size();
+}
+
+ThreadPool::~ThreadPool() {
   {
     const std::lock_guard lock(mutex_);
+    is_ending_ = true;
+  }
+  work_.notify_all();
+  for (const pthread_t thread : threads_->started) ::pthread_join(thread, nullptr);
+}
+
+void ThreadPool::serve() {
+  is_pool_thread = true;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return is_ending_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    Task task = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    task.work();
+    task.work = nullptr;  // what it holds goes before its group may end
+    lock.lock();
+    // Idle again before its group hears of the end, so that the group's next task finds it.
+    ++idle_;
+    --task.group->running_;
+    ended_.notify_all();
+  }
+}
+
+bool TaskGroup::start(std::function<void()> task) {
+  {
+    const std::lock_guard lock(pool_.mutex_);
+    if (pool_.idle_ == 0) return false;
+    --pool_.idle_;
     ++running_;
+    pool_.waiting_.push_back({std::move(task), this});
   }
-  try {
-    kept_threads().hand_over([this, task = std::move(task)]() mutable {
-      task();
-      task = nullptr;  // what it holds goes before the group may end
-      finished();
-    });
-  } catch (...) {
-    finished();
-    throw;
-  }
+  pool_.work_.notify_one();
+  return true;
 }
 
 void TaskGroup::wait() {
-  std::unique_lock lock(mutex_);
-  ended_.wait(lock, [this] { return running_ == 0; });
-}
-
-void TaskGroup::finished() {
-  // Told under the lock, so that the group cannot end before the telling is done.
-  const std::lock_guard lock(mutex_);
-  --running_;
-  ended_.notify_all();
-}
-
-void run_in_background(const std::function<void()>& task) {
-  try {
-    kept_threads().hand_over(task);
-  } catch (const std::system_error&) {
-    task();
-  }
-}
-
-void run_side_by_side(std::span<const std::function<void()>> tasks) {
-  if (tasks.empty()) return;
-  std::vector<const std::function<void()>*> left;
-  TaskGroup group;
-  for (const std::function<void()>& task : tasks.first(tasks.size() - 1)) {
-    try {
-      group.start(task);
-    } catch (const std::system_error&) {
-      left.push_back(&task);
-    }
-  }
-  left.push_back(&tasks.back());
-  for (const std::function<void()>* task : left) (*task)();
-  group.wait();
+  std::unique_lock lock(pool_.mutex_);
+  pool_.ended_.wait(lock, [this] { return running_ == 0; });
 }
 
 }  // namespace platform

@@ -2,45 +2,78 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <span>
 
-// Work done side by side on threads that are started once and kept for the rest of the run.
-// Starting a thread and letting it end again costs more than a small piece of work: each ending
-// hands its stack back, which makes every other thread of the program flush its address cache.
+// Work done side by side with the main thread, on a few threads that a run starts before it
+// begins and ends with it. A thread is never asked to start or stop in the middle of the work,
+// which would make every other thread flush its address cache each time, and a task never waits
+// for a thread: it runs on an idle one at once or is left to the caller.
 
 namespace platform {
 
-/// Tasks running side by side with the caller. On destruction it waits for all of them to end.
+/// The threads worth starting besides the caller's: one for each other CPU that this process may
+/// use, as many as fit in half of the address space that it may use, and at most `most`.
+int threads_to_use(int most);
+
+/// Whether this is one of a pool's threads, which must never draw or read a key.
+bool on_pool_thread();
+
+/// Threads started at once and kept until this ends, each running one task at a time.
+class ThreadPool {
+ public:
+  /// Starts so many threads, or fewer when the host can give no more.
+  explicit ThreadPool(int threads);
+  /// Waits for the tasks that run; every task group must have ended before.
+  ~ThreadPool();
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  int size() const { return size_; }
+
+ private:
+  friend class TaskGroup;
+  struct Task {
+    std::function<void()> work;
+    class TaskGroup* group;
+  };
+
+  struct Threads;
+
+  void serve();
+
+  std::mutex mutex_;
+  std::condition_variable work_;   ///< for the threads
+  std::condition_variable ended_;  ///< for the task groups
+  std::deque<Task> waiting_;       ///< never more than there are idle threads
+  std::size_t idle_ = 0;           ///< threads without a task
+  bool is_ending_ = false;
+  std::unique_ptr<Threads> threads_;
+  int size_ = 0;
+};
+
+/// Tasks running side by side with the caller on a pool's threads. On destruction it waits for
+/// all of them to end.
 class TaskGroup {
  public:
-  TaskGroup() = default;
+  explicit TaskGroup(ThreadPool& pool) : pool_(pool) {}
   ~TaskGroup() { wait(); }
   TaskGroup(const TaskGroup&) = delete;
   TaskGroup& operator=(const TaskGroup&) = delete;
 
-  /// Runs the task on a thread of its own: an idle kept one, or a new one. The task must not
-  /// throw. When no thread can be had, std::system_error is thrown and the task does not run.
-  void start(std::function<void()> task);
+  /// Runs the task at once on an idle thread of the pool. False, and the task is not run, when
+  /// every thread is busy. The task must not throw.
+  bool start(std::function<void()> task);
 
-  /// Returns once every task started so far has ended.
+  /// Returns once every task started so far has ended, and its thread is idle again.
   void wait();
 
  private:
-  void finished();
-
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  std::size_t running_ = 0;
+  friend class ThreadPool;
+  ThreadPool& pool_;
+  std::size_t running_ = 0;  ///< guarded by the pool's mutex
 };
-
-/// Runs the task on a kept thread, and returns at once. Nothing waits for it: the program may end
-/// before it has, so it must be one that an ending program need not finish.
-void run_in_background(const std::function<void()>& task);
-
-/// Runs each task side by side, the last of them on the caller's thread, and returns once all have
-/// ended. A task for which no thread can be had runs on the caller's thread too.
-void run_side_by_side(std::span<const std::function<void()>> tasks);
 
 }  // namespace platform

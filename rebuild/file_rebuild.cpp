@@ -41,6 +41,7 @@ struct Job {
   WorkFiles& files;
   Mode mode;
   const Progress& progress;
+  platform::ThreadPool& threads;
   Survey survey;  ///< empty in a purge, which copies whatever state the file is in
   ContactNumbers numbers;
   PurgeCounts counts;
@@ -105,6 +106,7 @@ bool build_index(Job& job, const IndexDefinition& index) {
     if (holds_data(record)) {
       const std::string key = build_key(record, index.id);
       if (!runtime::add_key_retry(draft, number, key)) {
+        show_position(job.progress, place, total);  // the box stands at its record
         handle_duplicate(job, index, number, key);
         is_time_to_draw = true;
       }
@@ -115,7 +117,7 @@ bool build_index(Job& job, const IndexDefinition& index) {
     }
   }
 
-  show_processed(job.progress, total - memo_blocks);
+  show_finished_pass(job.progress, total - memo_blocks);
   if (is_copying) mend_chains(files, job.survey);
   // Closed with the others once the file is done, which syncs them all at about the cost of one.
   runtime::write_out_index_file_retry(draft);
@@ -156,11 +158,10 @@ bool follow_pass(Job& job, PassWorkers& workers, std::size_t pass, const IndexDe
   } while (!state.is_finished);
 
   if (state.has_failed) {
-    const bool built = with_workers_paused(workers, [&] { return build_index(job, index); });
-    workers.release(pass);
-    return built;
+    workers.stop();  // the passes that are left are done here
+    return build_index(job, index);
   }
-  show_processed(job.progress, total - state.memo_blocks);
+  show_finished_pass(job.progress, total - state.memo_blocks);
   runtime::write_out_index_file_retry(job.files.index_draft(index));
   // Its pages were on another thread's share of the heap, which would keep them from the others.
   // Giving back costs every thread a flush of its address cache, which only many pages are worth.
@@ -181,7 +182,7 @@ bool build_indexes_apart(Job& job, std::span<const IndexDefinition> indexes, int
     passes.push_back({&index, &draft});
   }
   const RecordNumber total = last_record(source);
-  PassWorkers workers(source, files.id(), std::move(passes), threads);
+  PassWorkers workers(job.threads, source, files.id(), std::move(passes), threads);
   for (std::size_t pass = 0; pass < indexes.size(); ++pass) {
     if (!follow_pass(job, workers, pass, indexes[pass], total)) return false;
   }
@@ -199,7 +200,7 @@ bool build_indexes(Job& job) {
   if (alone >= indexes.size()) return true;
 
   runtime::DataFile& source = job.files.has_copy() ? job.files.copy() : job.files.old_file();
-  const int threads = PassWorkers::threads_for(last_record(source));
+  const int threads = std::min(PassWorkers::threads_for(last_record(source)), job.threads.size());
   if (threads > 0 && last_record(source) >= kFewestRecordsApart && source.file.write_out()) {
     return build_indexes_apart(job, indexes.subspan(alone), threads);
   }
@@ -211,20 +212,16 @@ bool build_indexes(Job& job) {
 
 }  // namespace
 
-bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress) {
+bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress, platform::ThreadPool& threads) {
   show_file(progress, files.id());
-  Job job{.files = files, .mode = mode, .progress = progress};
+  Job job{.files = files, .mode = mode, .progress = progress, .threads = threads};
   prepare(job);
   if (!build_indexes(job)) return false;
   if (mode == Mode::Purge) show_purge_counts(progress, job.counts);
-  // Drafts beside old records are committed while the next files are rebuilt; a new data file
-  // takes the old one's place at once.
-  if (files.has_copy()) {
-    files.replace_old_files();
-  } else {
-    files.start_replacing();
-  }
+  files.replace_old_files();
   return true;
 }
+
+int threads_worth_starting() { return platform::threads_to_use(PassWorkers::kMostThreads); }
 
 }  // namespace rebuild

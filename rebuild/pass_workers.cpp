@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "contacts/data/keys.h"
+#include "platform/program.h"
 #include "rebuild/survey.h"
 #include "runtime/database/index_buffer.h"
 #include "runtime/database/index_page.h"
@@ -20,8 +20,8 @@ constexpr RecordNumber kRecordsPerReport = 256;
 constexpr std::size_t kReadBytes = std::size_t{128} << 10;
 /// Passes whose pages fit in a core's own cache hardly hold each other up, and so many run at once.
 /// Larger ones wait on memory, where more than three at once gain nothing.
-constexpr std::size_t kMostThreads = 3;
-constexpr std::size_t kMostThreadsInCache = 7;
+constexpr std::size_t kMostThreadsBeyondCache = 3;
+constexpr auto kMostThreadsInCache = static_cast<std::size_t>(PassWorkers::kMostThreads);
 constexpr std::size_t kCachedPageMemory = std::size_t{1} << 20;
 /// For the pages of the passes that run at once. A rebuild stays within 64 MB.
 constexpr std::size_t kPageMemory = std::size_t{40} << 20;
@@ -57,37 +57,37 @@ class RecordReader {
 
 }  // namespace
 
-PassWorkers::PassWorkers(const runtime::DataFile& source, contacts::FileId file,
-                         std::vector<Pass> passes, int threads)
+PassWorkers::PassWorkers(platform::ThreadPool& pool, const runtime::DataFile& source,
+                         contacts::FileId file, std::vector<Pass> passes, int threads)
     : source_(source),
       file_(file),
       records_(source.record_count - 1),
       passes_(std::move(passes)),
       most_at_once_(static_cast<std::size_t>(std::max(threads, 1))),
-      tracks_(passes_.size()) {
+      tracks_(passes_.size()),
+      threads_(pool) {
   // Tables that are made at their first use are made here, before the threads share them.
   contacts::Record blank(file_);
   for (const Pass& pass : passes_) static_cast<void>(contacts::build_key(blank, pass.index->id));
 
-  // Fewer threads share the passes when not all can be had; with none, each is done the usual way.
-  const std::size_t count = std::min(most_at_once_, passes_.size());
-  for (std::size_t each = 0; each < count; ++each) {
-    try {
-      threads_.start([this] { work(); });
-    } catch (const std::system_error&) {
-      if (each > 0) break;
-      for (Track& track : tracks_) track.state = {.is_finished = true, .has_failed = true};
-    }
+  std::size_t started = 0;
+  while (started < std::min(most_at_once_, passes_.size()) && threads_.start([this] { work(); })) {
+    ++started;
   }
+  if (started == 0) stop();
 }
 
-PassWorkers::~PassWorkers() {
+void PassWorkers::stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   gate_.notify_all();
   threads_.wait();
+  const std::lock_guard lock(mutex_);
+  for (Track& track : tracks_) {
+    if (!track.state.is_finished) track.state = {.is_finished = true, .has_failed = true};
+  }
 }
 
 std::size_t PassWorkers::most_pages_for(RecordNumber records) {
@@ -99,15 +99,27 @@ int PassWorkers::threads_for(RecordNumber records) {
   if (pages > runtime::engine().profile.page_slots) return 0;
   const std::size_t memory = pages * sizeof(runtime::IndexPage);
   const std::size_t fitting = kPageMemory / memory;
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 2U) - 1;
-  const std::size_t most = memory <= kCachedPageMemory ? kMostThreadsInCache : kMostThreads;
-  return static_cast<int>(std::min({fitting, cores, most}));
+  const std::size_t most =
+      memory <= kCachedPageMemory ? kMostThreadsInCache : kMostThreadsBeyondCache;
+  return static_cast<int>(std::min(fitting, most));
 }
 
 PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patience) {
   std::unique_lock lock(mutex_);
   PassState& state = tracks_[pass].state;
-  news_.wait_for(lock, patience, [&] { return state.is_finished || !state.repeated.empty(); });
+  news_.wait_for(lock, patience,
+                 [&] { return state.is_finished || !state.repeated.empty() || has_failed_; });
+  if (has_failed_ && !state.is_finished) {
+    lock.unlock();
+    stop();
+    lock.lock();
+  }
+  if (ending_) {
+    const std::exception_ptr ending = ending_;
+    lock.unlock();
+    stop();
+    std::rethrow_exception(ending);
+  }
   PassState seen = state;
   state.repeated.clear();
   if (!seen.is_finished) seen.done = tracks_[pass].done;
@@ -160,16 +172,16 @@ void PassWorkers::run(std::size_t pass) {
   const contacts::IndexDefinition& index = *passes_[pass].index;
   runtime::IndexFile& draft = *passes_[pass].draft;
   Track& track = tracks_[pass];
-  RecordReader reader(source_);
-  contacts::Record record(file_);
   RecordNumber memo_blocks = 0;
   try {
+    RecordReader reader(source_);
+    contacts::Record record(file_);
     for (RecordNumber place = 1; place <= records_; ++place) {
       if (place % kRecordsPerReport == 0) {
         track.done = place - 1;
         if (!may_go_on()) return;
       }
-      if (!reader.read(place, record.buffer())) return finish(pass, memo_blocks, true);
+      if (!reader.read(place, record.buffer())) return fail(pass);
       if (record.status() == runtime::kMemoRecord) ++memo_blocks;
       if (!holds_data(record)) continue;
       std::string key = contacts::build_key(record, index.id);
@@ -180,22 +192,36 @@ void PassWorkers::run(std::size_t pass) {
         news_.notify_all();
       }
     }
+  } catch (const platform::ProgramEnd&) {
+    return fail(pass, std::current_exception());
   } catch (...) {
-    return finish(pass, memo_blocks, true);
+    // Memory, or pages that outgrew their cache: the pass done again meets it the usual way.
+    return fail(pass);
   }
-  finish(pass, memo_blocks, false);
+  finish(pass, memo_blocks);
 }
 
-void PassWorkers::finish(std::size_t pass, RecordNumber memo_blocks, bool failed) {
+void PassWorkers::finish(std::size_t pass, RecordNumber memo_blocks) {
   {
     const std::lock_guard lock(mutex_);
     PassState& state = tracks_[pass].state;
     state.done = records_;
     state.memo_blocks = memo_blocks;
-    state.has_failed = failed;
     state.is_finished = true;
   }
   news_.notify_all();
+}
+
+void PassWorkers::fail(std::size_t pass, std::exception_ptr ending) {
+  {
+    const std::lock_guard lock(mutex_);
+    tracks_[pass].state = {.is_finished = true, .has_failed = true};
+    has_failed_ = true;
+    stopping_ = true;
+    if (ending && !ending_) ending_ = std::move(ending);
+  }
+  news_.notify_all();
+  gate_.notify_all();
 }
 
 }  // namespace rebuild

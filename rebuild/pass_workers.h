@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ struct PassState {
   RecordNumber done = 0;              ///< records read
   std::vector<RepeatedKey> repeated;  ///< since the last look
   bool is_finished = false;
-  /// It could not be done apart, and is to be done again the usual way. Its draft is in no state.
+  /// It could not be done apart, and is to be done again the usual way, which meets whatever went
+  /// wrong in its own way. Its draft is in no state.
   bool has_failed = false;
   RecordNumber memo_blocks = 0;  ///< once it is finished
 };
@@ -41,6 +43,10 @@ struct PassState {
 /// The records must not change while the passes run. The drafts are new, and their pages kept
 /// apart (`runtime::keep_pages_apart`). Passes start in order, and no more of them hold pages at
 /// once than there are threads: the caller lets go of a finished one with `release`.
+///
+/// A pass that fails on a thread, for want of memory or a record that cannot be read, ends the work
+/// on every thread: that pass and those not finished are then failed, for the caller to do again.
+/// Only something that ends the program is not done again; it reaches the caller's `look_at`.
 class PassWorkers {
  public:
   struct Pass {
@@ -48,10 +54,11 @@ class PassWorkers {
     runtime::IndexFile* draft;
   };
 
-  PassWorkers(const runtime::DataFile& source, contacts::FileId file, std::vector<Pass> passes,
-              int threads);
-  /// Stops the passes that still run; their drafts are then in no state.
-  ~PassWorkers();
+  /// With as many of the pool's threads as it has idle, up to `threads`. With none, every pass is
+  /// failed at once.
+  PassWorkers(platform::ThreadPool& pool, const runtime::DataFile& source, contacts::FileId file,
+              std::vector<Pass> passes, int threads);
+  ~PassWorkers() { stop(); }
   PassWorkers(const PassWorkers&) = delete;
   PassWorkers& operator=(const PassWorkers&) = delete;
 
@@ -66,8 +73,14 @@ class PassWorkers {
   /// The pass's pages have been written out: another pass may take its place.
   void release(std::size_t pass);
 
+  /// Ends the work on the threads. The passes that have not finished are failed.
+  void stop();
+
+  /// The most threads that passes may ever use at once.
+  static constexpr int kMostThreads = 7;
+
   /// The number of threads that suits passes over so many records of a file, within the memory
-  /// that a rebuild may use.
+  /// that a rebuild may use. The pool may have fewer.
   static int threads_for(RecordNumber records);
 
   /// The most pages that a pass over so many records may hold: a page of the cache holds a page of
@@ -84,7 +97,8 @@ class PassWorkers {
   void run(std::size_t pass);
   /// Waits while paused. False when the passes are to stop.
   bool may_go_on();
-  void finish(std::size_t pass, RecordNumber memo_blocks, bool failed);
+  void finish(std::size_t pass, RecordNumber memo_blocks);
+  void fail(std::size_t pass, std::exception_ptr ending = nullptr);
 
   const runtime::DataFile& source_;
   contacts::FileId file_;
@@ -100,6 +114,8 @@ class PassWorkers {
   std::size_t released_ = 0;
   std::atomic<bool> paused_ = false;
   std::atomic<bool> stopping_ = false;
+  bool has_failed_ = false;
+  std::exception_ptr ending_;  ///< of the program, met on a thread
   platform::TaskGroup threads_;
 };
 

@@ -89,13 +89,7 @@ void leave_screen(Window* window) {
   platform::clear_screen();
 }
 
-/// The files rebuilt so far take the old ones' places.
-void finish_replacing(OpenFiles& opened) {
-  for (WorkFiles& files : opened) files.finish_replacing();
-}
-
 [[noreturn]] void abort_run(OpenFiles& opened, contacts::FileId unfinished, Window* window) {
-  finish_replacing(opened);
   opened.clear();
   show_message_box("", " Closing files, wait a moment... ", kMessageSeconds);
   leave_screen(window);
@@ -114,10 +108,10 @@ void rebuild_files(OpenFiles& opened, const std::string& directory, Mode mode, W
   Progress progress = start_progress(window);
   {
     const platform::Override no_saver(screen_saver().delay, 0);
+    platform::ThreadPool threads(threads_worth_starting());
     for (WorkFiles& files : opened) {
-      if (!rebuild_file(files, mode, progress)) abort_run(opened, files.id(), window);
+      if (!rebuild_file(files, mode, progress, threads)) abort_run(opened, files.id(), window);
     }
-    finish_replacing(opened);
     opened.clear();
     // The drafts of indexes that came out as they were are gone for good before the screen says so.
     sync_directory(directory);

@@ -79,6 +79,11 @@ void show_processed(const Progress& progress, RecordNumber records) {
   write(progress, kCountColumn, progress.row, fit_to_width(count, kStatusColumn - kCountColumn));
 }
 
+void show_finished_pass(const Progress& progress, RecordNumber records) {
+  show_processed(progress, records);
+  platform::show_screen();
+}
+
 void show_purge_counts(const Progress& progress, const PurgeCounts& counts) {
   show_activity(progress, "Closing files.");
   show_status(
@@ -86,6 +91,7 @@ void show_purge_counts(const Progress& progress, const PurgeCounts& counts) {
       pad_to_width("Copied " + to_string(counts.copied) + ",", 15) +
           pad_to_width("Purged " + to_string(counts.purged) + ",", 14) +
           pad_to_width("Deleted " + to_string(counts.duplicates_deleted) + " duplicates.", 26));
+  platform::show_screen();
 }
 
 std::string progress_bar_text(RecordNumber done, RecordNumber total) {

@@ -31,6 +31,8 @@ void show_file(Progress& progress, contacts::FileId file);
 void show_pass(const Progress& progress, const contacts::IndexDefinition& index);
 void show_position(const Progress& progress, RecordNumber done, RecordNumber total);
 void show_processed(const Progress& progress, RecordNumber records);
+/// The same at the end of a pass, with its full bar, which the user sees however fast it went.
+void show_finished_pass(const Progress& progress, RecordNumber records);
 void show_purge_counts(const Progress& progress, const PurgeCounts& counts);
 
 /// The filled part of the bar. `total` is above 0.

@@ -51,7 +51,6 @@ WorkFiles::WorkFiles(FileId id, std::string_view directory)
       made_drafts_(indexes_of(id).size()) {}
 
 WorkFiles::~WorkFiles() {
-  commit_.reset();       // its syncs are done with the drafts
   made_drafts_.clear();  // a draft that is open here could not be removed
   // Without the lock, the drafts may be those of another run. Once all have replaced the old
   // files or been removed, none is left.
@@ -120,57 +119,42 @@ runtime::IndexFile& WorkFiles::index_draft(const IndexDefinition& index) {
 }
 
 void WorkFiles::replace_old_files() {
-  start_replacing();
-  finish_replacing();
-}
-
-void WorkFiles::start_replacing() {
   // An index that came out as it was stays in place, which spares the disk the copy. Where the
   // records stay where they were, that is most of them.
+  std::vector<const IndexDefinition*> changed;
   bool all_dropped = true;  // one that stays goes with this object, as after a failure
-  // Nothing is to wait for the room of the files put out of the way.
-  platform::DisplacedFiles dropped(platform::DisplacedFiles::Closing::InTheBackground);
   for (const IndexDefinition& index : indexes_of(id_)) {
     runtime::IndexFile& draft = indexes_.at(index.number - 1);
     auto old_index = platform::File::open(index_path(index), platform::Access::Read,
                                           platform::Sharing::DenyNone);
     if (!has_copy() && old_index && platform::same_contents(draft.file, *old_index)) {
       runtime::abandon_index_file(draft);
-      all_dropped = platform::remove_file(draft_path(index), platform::Sync::WithNext, dropped) &&
-                    all_dropped;
+      all_dropped =
+          platform::remove_file(draft_path(index), platform::Sync::WithNext) && all_dropped;
       continue;
     }
-    changed_.push_back(&index);
+    changed.push_back(&index);
     // Not every file system keeps permissions.
     if (!old_index || !draft.file.take_mode_of(*old_index)) {
       keep_permissions(index_path(index), draft_path(index));
     }
   }
-  are_dropped_drafts_gone_ = all_dropped;
   std::vector<platform::File*> drafts;
-  drafts.reserve(changed_.size() + 1);
-  for (const IndexDefinition* index : changed_) {
+  drafts.reserve(changed.size() + 1);
+  for (const IndexDefinition* index : changed)
     drafts.push_back(&indexes_.at(index->number - 1).file);
-  }
   if (has_copy()) drafts.push_back(&copy_.file);
-  commit_ = std::make_unique<platform::CommitInProgress>(drafts);
-}
-
-void WorkFiles::finish_replacing() {
-  if (!commit_) return;
-  commit_->finish();
-  commit_.reset();
-  for (const IndexDefinition* index : changed_) {
+  platform::File::commit_together(drafts);
+  for (const IndexDefinition* index : changed) {
     runtime::close_index_file_retry(indexes_.at(index->number - 1));
   }
   if (has_copy()) replace_data_file();
-  platform::DisplacedFiles old_indexes(platform::DisplacedFiles::Closing::InTheBackground);
-  for (const IndexDefinition* index : changed_) {
-    const auto sync = index == changed_.back() ? platform::Sync::Now : platform::Sync::WithNext;
-    require(platform::rename_file(draft_path(*index), index_path(*index), sync, old_indexes),
-            "replace", index_file_name(index->id));
+  for (const IndexDefinition* index : changed) {
+    const auto sync = index == changed.back() ? platform::Sync::Now : platform::Sync::WithNext;
+    require(platform::rename_file(draft_path(*index), index_path(*index), sync), "replace",
+            index_file_name(index->id));
   }
-  are_drafts_gone_ = are_dropped_drafts_gone_;
+  are_drafts_gone_ = all_dropped;
 }
 
 void WorkFiles::replace_data_file() {

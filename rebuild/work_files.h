@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +55,6 @@ class WorkFiles {
   /// Commits the drafts and renames them over the old files. The data file stays locked, whether
   /// it is the old or the new one. Failing ends the program.
   void replace_old_files();
-  /// The same in two halves: the drafts that differ from the old files are committed while the
-  /// caller goes on with other data files, and renamed at `finish_replacing`, which does nothing
-  /// when nothing was started. Ending unfinished leaves the old files.
-  void start_replacing();
-  void finish_replacing();
 
  private:
   std::string data_path() const;
@@ -77,10 +71,7 @@ class WorkFiles {
   std::int64_t old_size_ = 0;
   runtime::DataFile copy_;
   std::vector<runtime::IndexFile> indexes_;
-  std::vector<platform::File> made_drafts_;                ///< of each index, until its pass starts
-  std::vector<const contacts::IndexDefinition*> changed_;  ///< indexes whose drafts replace them
-  std::unique_ptr<platform::CommitInProgress> commit_;
-  bool are_dropped_drafts_gone_ = false;
+  std::vector<platform::File> made_drafts_;  ///< of each index, until its pass starts
   bool are_drafts_gone_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/program.h"
 #include "platform/screen.h"
+#include "platform/side_by_side.h"
 #include "platform/state.h"
 #include "runtime/text/strings.h"
 
@@ -36,7 +37,11 @@ struct Heap {
   bool reserved = false;
 };
 
-void heap_error_handler() { end_for_want_of_memory(); }
+void heap_error_handler() {
+  // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
+  if (platform::on_pool_thread()) throw std::bad_alloc();
+  end_for_want_of_memory();
+}
 
 /// Asks beneath `new`, whose failure would be fatal.
 bool can_allocate(std::size_t bytes) {

@@ -244,43 +244,6 @@ TEST_F(FileTest, TheHostSyncsEveryFileAndTellsEachOnesFailure) {
   for (const int descriptor : descriptors) ::close(descriptor);
 }
 
-TEST_F(FileTest, FilesPutOutOfTheWayStayHeldUntilTheyAreLetGoOfTogether) {
-  const auto open_files = [] {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-  };
-  for (const auto closing :
-       {DisplacedFiles::Closing::Waited, DisplacedFiles::Closing::InTheBackground}) {
-    SCOPED_TRACE(static_cast<int>(closing));
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-      std::filesystem::remove(entry.path());
-    }
-    const auto before = open_files();
-    {
-      DisplacedFiles displaced(closing);
-      for (const std::string name : {"ONE", "TWO"}) {
-        scratch.write(name, "old");
-        scratch.write(name + ".NEW", "new");
-        ASSERT_TRUE(rename_file(name + ".NEW", name, Sync::WithNext, displaced));
-      }
-      scratch.write("FRESH.NEW", "new");
-      ASSERT_TRUE(rename_file("FRESH.NEW", "FRESH", Sync::WithNext, displaced));  // displaces none
-      scratch.write("GONE", "old");
-      ASSERT_TRUE(remove_file("GONE", Sync::Now, displaced));
-      EXPECT_FALSE(rename_file("MISSING", "ONE", Sync::Now, displaced));
-      EXPECT_EQ(open_files(), before + 3);
-      EXPECT_EQ(scratch.read("TWO"), "new");
-    }
-    // Closing in the background, they are let go of a little later.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (closing == DisplacedFiles::Closing::InTheBackground && open_files() != before &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::yield();
-    }
-    EXPECT_EQ(open_files(), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
-  }
-}
-
 TEST_F(FileTest, AReplacedFileIsWholeWhateverGoesWrong) {
   scratch.write("tool", "old");
   std::filesystem::permissions("tool", std::filesystem::perms::owner_all);

@@ -1,74 +1,101 @@
 #include "platform/side_by_side.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <filesystem>
 #include <functional>
+#include <latch>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using namespace platform;
-using namespace std::chrono_literals;
 
-/// Tasks that each wait until all of them have begun: run one after another, none would finish.
-std::vector<std::function<void()>> meeting_tasks(int count, std::atomic<int>& arrived,
-                                                 std::atomic<int>& met) {
-  std::vector<std::function<void()>> tasks;
-  for (int each = 0; each < count; ++each) {
-    tasks.emplace_back([&arrived, &met, count] {
-      ++arrived;
-      const auto deadline = std::chrono::steady_clock::now() + 5s;
-      while (arrived < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-      }
-      if (arrived >= count) ++met;
-    });
-  }
-  return tasks;
+/// A task that waits until all of them have begun, and notes its thread: run one after another,
+/// none would finish.
+std::function<void()> meeting(std::latch& all_there, std::mutex& mutex, std::set<pid_t>& threads) {
+  return [&] {
+    all_there.arrive_and_wait();
+    const std::lock_guard lock(mutex);
+    threads.insert(::gettid());
+  };
 }
 
-long threads_of_this_process() {
-  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-}
-
-TEST(SideBySide, TasksRunTogetherOnThreadsThatStayForTheNext) {
-  std::atomic<int> arrived = 0;
-  std::atomic<int> met = 0;
-  run_side_by_side(meeting_tasks(4, arrived, met));
-  EXPECT_EQ(met, 4);
-  const long threads = threads_of_this_process();
-  EXPECT_GE(threads, 4) << "three kept besides this one";
-
-  arrived = 0;
-  met = 0;
-  {
-    TaskGroup group;
-    for (const auto& task : meeting_tasks(3, arrived, met)) group.start(task);
+TEST(ThreadPool, StartsItsThreadsOnceAndRunsTasksTogetherOnThem) {
+  ThreadPool pool(3);
+  ASSERT_EQ(pool.size(), 3);
+  std::set<pid_t> first_round;
+  for (int round = 0; round < 2; ++round) {
+    std::latch all_there(4);
+    std::mutex mutex;
+    std::set<pid_t> threads;
+    TaskGroup group(pool);
+    for (int each = 0; each < 3; ++each)
+      ASSERT_TRUE(group.start(meeting(all_there, mutex, threads)));
+    meeting(all_there, mutex, threads)();  // the caller's share
     group.wait();
-    EXPECT_EQ(met, 3) << "all ended when the wait returns";
+    EXPECT_EQ(threads.size(), 4) << "all ended when the wait returns, each on a thread of its own";
+    threads.erase(::gettid());
+    if (round == 0) first_round = threads;
+    EXPECT_EQ(threads, first_round) << "the same threads served again";
   }
-  EXPECT_EQ(threads_of_this_process(), threads) << "the kept threads served again";
 }
 
-TEST(SideBySide, AChildProcessGetsThreadsOfItsOwn) {
-  std::atomic<int> arrived = 0;
-  std::atomic<int> met = 0;
-  run_side_by_side(meeting_tasks(3, arrived, met));  // threads that the child will not have
+TEST(ThreadPool, ATaskRunsAtOnceOrIsRefusedNeverQueuedBehindABusyThread) {
+  ThreadPool pool(2);
+  std::latch release(1);
+  std::atomic<bool> on_pool = false;
+  TaskGroup group(pool);
+  ASSERT_TRUE(group.start([&] {
+    on_pool = on_pool_thread();
+    release.wait();
+  }));
+  {
+    TaskGroup beside(pool);
+    std::latch ran(1);
+    ASSERT_TRUE(beside.start([&] { ran.count_down(); }));
+    ran.wait();  // while the first is busy: it would hang if it waited for that one
+  }
+  ASSERT_TRUE(group.start([&] { release.wait(); })) << "the thread is idle once its group ended";
+  EXPECT_FALSE(group.start([] { ADD_FAILURE() << "ran with every thread busy"; }));
+  release.count_down();
+  group.wait();
+  EXPECT_TRUE(on_pool);
+  EXPECT_FALSE(on_pool_thread());
+  EXPECT_TRUE(group.start([] {})) << "idle again once the wait is over";
+}
 
+TEST(ThreadPool, ItsSizeFollowsTheCpusThatThisProcessMayUse) {
+  cpu_set_t usable;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof usable, &usable), 0);
+  const int cpus = CPU_COUNT(&usable);
+  EXPECT_EQ(threads_to_use(1000), cpus - 1);
+  EXPECT_EQ(threads_to_use(1), cpus > 1 ? 1 : 0);
+
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; CPU_COUNT(&one) == 0; ++cpu) {
+    if (CPU_ISSET(cpu, &usable)) CPU_SET(cpu, &one);
+  }
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(threads_to_use(7), 0) << "no CPU is left beside the caller's";
+  ASSERT_EQ(::sched_setaffinity(0, sizeof usable, &usable), 0);
+
+  if (cpus < 3) GTEST_SKIP() << "too few CPUs to tell the limit on the address space";
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::alarm(10);  // a child that hangs ends
-    arrived = 0;
-    met = 0;
-    run_side_by_side(meeting_tasks(3, arrived, met));
-    ::_exit(met == 3 ? 0 : 1);
+    // Room for two threads' stacks and heaps, in half of it.
+    const rlimit limit{.rlim_cur = rlim_t{300} << 20, .rlim_max = RLIM_INFINITY};
+    const bool limited = ::setrlimit(RLIMIT_AS, &limit) == 0;
+    ::_exit(limited && threads_to_use(1000) == 2 ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -1,3 +1,4 @@
+#include "platform/code_page.h"
 #include "tests/rebuild/fixture.h"
 
 namespace test {
@@ -103,6 +104,25 @@ TEST_F(KvfixDuplicates, AnEscTypedBeforeTheDialogDeletesNothing) {
   expect_text("Esc = Neither").type("<F10> ");
   EXPECT_EQ(run().status, 0);
   EXPECT_THAT(column(kNotePage5.record_no), SizeIs(2));
+}
+
+using KvfixDuplicateBox = KvfixTest;
+
+TEST_F(KvfixDuplicateBox, StandsAtTheDuplicatesOwnRecord) {
+  const auto add = [](int number) {
+    import(FileId::Contacts, {{ kContact.record_no, std::to_string(number) }});
+  };
+  { DataSetBuilder empty; }
+  for (int number = 1; number <= 1500; ++number) add(number);
+  add(7);  // record 1501 of 3001
+  for (int number = 1501; number <= 3000; ++number) add(number);
+  Screenshot box;
+  type("<F10>").expect_text("Esc = Neither").capture(box).type("<F10>");
+  expect_text("Process Completed").type(" ");
+  EXPECT_EQ(run().status, 0);
+  EXPECT_EQ(box.line(3), "│VQ1.DAT        1501    " + platform::to_utf8(std::string(28, U'█'_pc)) +
+                             platform::to_utf8(std::string(27, U'░'_pc)) + "│")
+      << box;
 }
 
 TEST_F(KvfixDuplicates, WithoutAPurgeTheyAreReportedAndKept) {

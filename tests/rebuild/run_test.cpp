@@ -1,8 +1,12 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <set>
 
 #include "platform/file.h"
 #include "rebuild/progress.h"
 #include "tests/rebuild/fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace test {
 namespace {
@@ -136,6 +140,47 @@ TEST_F(KvfixRun, SaysWhichDraftItCannotCreate) {
     EXPECT_TRUE(was_shown(message));
     EXPECT_EQ(files(), before);
   }
+}
+
+TEST_F(KvfixRun, EveryPassReachesTheTerminalWholeAndAPurgeSaysThatItClosesFiles) {
+  const std::string full_bar = platform::to_utf8(std::string(55, U'█'_pc));
+  for (const char purge : {'N', 'Y'}) {
+    SCOPED_TRACE(purge);
+    fix(purge);
+    for (const auto& index : indexes_of(FileId::Contacts)) {
+      EXPECT_TRUE(was_shown("Rebuilding Index File " + std::to_string(index.number) +
+                            " of 14 for Data File 1 "))
+          << index.number;
+    }
+    // Its count, 6 wide, stands before it.
+    for (const auto& [file, count] : {std::pair{FileId::Contacts, "3"}, {FileId::Details, "2"}}) {
+      EXPECT_TRUE(was_shown(data_file_name(file) + "           " + count + "    " + full_bar))
+          << data_file_name(file);
+    }
+    EXPECT_EQ(was_shown("Closing files."), purge == 'Y');
+  }
+}
+
+TEST_F(KvfixRun, OutOfFileHandlesItSaysSoAndLeavesNoDraft) {
+  const auto open_handles = [] {
+    return static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+  };
+  std::set<int> outcomes;
+  for (rlim_t spare = 2; spare <= 62; spare += 4) {
+    SCOPED_TRACE(spare);
+    const int outcome = run_in_child([&] {
+      const rlimit limit{.rlim_cur = open_handles() + spare, .rlim_max = open_handles() + spare};
+      if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
+      type("n<F10> ");
+      const platform::ProgramEnd end = run();
+      if (end.status == 0) return 0;
+      EXPECT_THAT(end.reason, HasSubstr("Too many open files"));
+      return 1;
+    });
+    outcomes.insert(outcome);
+    EXPECT_THAT(drafts(), IsEmpty());
+  }
+  EXPECT_THAT(outcomes, ElementsAre(0, 1)) << "too few handles, then enough";
 }
 
 TEST_F(KvfixRun, AKeyPausesAndF10GoesOn) {
