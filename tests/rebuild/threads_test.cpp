@@ -87,7 +87,7 @@ void PrintTo(const Shortage& shortage, std::ostream* stream) { *stream << shorta
 class KvfixShortOfMemory : public KvfixThreads, public WithParamInterface<Shortage> {};
 
 const Shortage kShortages[] = {{"AtTheStart", std::size_t{1} << 20, ""},
-                               {"AsAFileStarts", std::size_t{6} << 20, "n<F10>"}};
+                               {"AsAFileStarts", std::size_t{3} << 20, "n<F10>"}};
 
 INSTANTIATE_TEST_SUITE_P(, KvfixShortOfMemory, ValuesIn(kShortages),
                          [](const auto& shortage) { return std::string(shortage.param.name); });
