@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "platform/side_by_side.h"
 #include "runtime/system/memory.h"
 #include "runtime/text/dates.h"
 #include "runtime/text/numbers.h"
@@ -23,6 +24,7 @@ std::string describe(const DataFile& file, RecordNumber number, std::string_view
 
 [[noreturn]] void latch(const DataFile& file, RecordNumber number, IoResult code,
                         std::string_view cause, bool lock_conflict) {
+  if (platform::on_pool_thread()) throw FailedOnPoolThread{};
   engine().result = code;
   engine().latched = true;
   ErrorDetails& details = error_details();

@@ -15,6 +15,11 @@ inline constexpr std::string_view kErrorLogName = "KVIOERR.OR";
 
 struct IoError {};
 
+/// What an error on one of a pool's threads throws instead: such a thread neither draws nor
+/// changes the engine's state, and its work is done again on the main thread, which meets the
+/// error there if it is still to be met.
+struct FailedOnPoolThread {};
+
 /// What the error handler needs to know beyond the result code.
 struct ErrorDetails {
   bool lock_conflict = false;  ///< trying again may succeed

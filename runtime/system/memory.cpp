@@ -37,11 +37,7 @@ struct Heap {
   bool reserved = false;
 };
 
-void heap_error_handler() {
-  // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
-  if (platform::on_pool_thread()) throw std::bad_alloc();
-  end_for_want_of_memory();
-}
+void heap_error_handler() { end_for_want_of_memory(); }
 
 /// Asks beneath `new`, whose failure would be fatal.
 bool can_allocate(std::size_t bytes) {
@@ -81,6 +77,8 @@ void fatal_memory_box(std::string_view message) {
 }
 
 void end_for_want_of_memory() {
+  // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
+  if (platform::on_pool_thread()) throw std::bad_alloc();
   std::set_new_handler(nullptr);
   platform::program_state<Heap>().reserve.reset();
   platform::give_up_memory_reserve();

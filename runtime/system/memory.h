@@ -26,7 +26,8 @@ void init_heap_module();
 [[noreturn]] void fatal_memory_box(std::string_view message);
 
 /// The "NOT ENOUGH MEMORY" box, with the memory kept back for it given up first: for a shortage
-/// that came to light elsewhere than in an allocation.
+/// that came to light elsewhere than in an allocation. On one of a pool's threads, which never
+/// draw, it throws `std::bad_alloc` for the main thread to meet instead.
 [[noreturn]] void end_for_want_of_memory();
 
 /// When the host refused a call for want of memory or of a file handle, ends the program with a

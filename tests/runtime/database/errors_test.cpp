@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/file.h"
+#include "platform/side_by_side.h"
 #include "runtime/database/file_handle.h"
+#include "runtime/database/io_error.h"
 #include "runtime/dialogs/database_screens.h"
 #include "runtime/input/keyboard.h"
 #include "runtime/start_up.h"
@@ -44,6 +46,29 @@ TEST_F(DatabaseErrorTest, AFatalErrorIsLoggedShownByTheStartedLibraryAndEndsTheP
   EXPECT_NE(end.status, 0);
   EXPECT_THAT(end.reason, HasSubstr("A.DAT"));
   EXPECT_EQ(scratch.read("A.DAT"), before) << "the hook must not store the wrong length";
+}
+
+TEST_F(DatabaseErrorTest, AnErrorOnAPoolThreadIsLeftToTheMainThread) {
+  make_data_file("A.DAT", "abc");
+  platform::ThreadPool pool(1);
+  if (pool.size() == 0) GTEST_SKIP() << "no thread could be started";
+  enum class Outcome { Returned, LeftToTheMainThread, Other } outcome = Outcome::Returned;
+  {
+    platform::TaskGroup group(pool);
+    ASSERT_TRUE(group.start([&] {
+      try {
+        DataFile file;
+        static_cast<void>(open_data_file_retry(file, "A.DAT", 30));  // of another record size
+      } catch (const FailedOnPoolThread&) {
+        outcome = Outcome::LeftToTheMainThread;
+      } catch (...) {
+        outcome = Outcome::Other;
+      }
+    }));
+  }
+  EXPECT_EQ(outcome, Outcome::LeftToTheMainThread);
+  EXPECT_FALSE(engine().latched);
+  EXPECT_FALSE(scratch.exists("KVIOERR.OR"));
 }
 
 TEST_F(DatabaseErrorTest, EachMisuseHasItsCode) {
