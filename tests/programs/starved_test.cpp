@@ -286,6 +286,38 @@ TEST_F(Starved, KvfixSaysWhatItLacksAtStart) {
   expect_sound(walk_limit(kvfix, "-n", kOutOfHandles, steps(5, 9, 1)), true);
 }
 
+TEST_F(Starved, KvfixSaysWhatItLacksWhileItWorks) {
+  {
+    DataSetBuilder data;  // enough contacts for the indexes to be built side by side
+    for (int contact = 0; contact < 600; ++contact) {
+      data.contact({{contacts::kContact.company, "Company " + std::to_string(contact)}});
+    }
+  }
+  const Program kvfix{
+      .command = {"./kvfix", "."},
+      .work = {{"Press Esc to Abort", "n<F10>"}},
+      .set_up =
+          [&](const fs::path& directory) {
+            deliver({"kvfix", "UTILITY.MAN", "starter"}, directory);
+            for (const auto& [name, bytes] : scratch.files()) {
+              if (name.starts_with("VQ")) {
+                std::ofstream(directory / name, std::ios::binary | std::ios::trunc) << bytes;
+              }
+            }
+          },
+      .damage =
+          [](const fs::path& directory) {
+            std::string damage = files_cut_short(directory);
+            for (const auto& entry : fs::directory_iterator(directory)) {
+              const std::string name = entry.path().filename().string();
+              if (name.starts_with("KVFIX.")) damage += "the draft " + name + " is left; ";
+            }
+            return damage;
+          },
+  };
+  expect_sound(walk_work(kvfix, steps(0, 6000, 250)), true);
+}
+
 TEST_F(Starved, XferoSaysWhatItLacks) {
   DataSetBuilder().contact({{contacts::kContact.company, "Acme"}});
   const Program xfero{
