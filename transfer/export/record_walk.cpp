@@ -13,7 +13,7 @@ using namespace runtime;
 constexpr RecordNumber kFirstRecord = 1;
 constexpr char kUnreadable = '.';
 
-/// A lock hides the status, but a deleted record and one beyond the file's end hold only zeros.
+/// A lock hides the status, but a deleted record holds only zeros after it.
 bool is_live(std::span<const char> record) {
   const std::int32_t status = record_status(record);
   if (status != kLockedRecord) return status == kLiveRecord;
@@ -48,13 +48,16 @@ std::optional<OpenFailure> RecordWalk::open(const HandOver& source,
 
 std::optional<RecordView> RecordWalk::read() {
   platform::end_if_signalled();
+  // An index may name a record that the file does not hold whole: a file cut short ends in a part
+  // of one, which reads as a record that is locked.
+  if (place().record < kFirstRecord || !has_record(place().record)) return std::nullopt;
   read_record_retry(data_, place().record, buffer_);
   if (engine().latched) {
     clear_io_error();
     std::fill(buffer_.begin(), buffer_.end(), kUnreadable);
     set_record_status(buffer_, kLiveRecord);
   }
-  if (place().record < kFirstRecord || !is_live(buffer_)) return std::nullopt;
+  if (!is_live(buffer_)) return std::nullopt;
   return RecordView{buffer_, form_};
 }
 

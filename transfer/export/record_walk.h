@@ -34,9 +34,9 @@ class RecordWalk {
 
   const runtime::IndexEntry& place() const { return entries_[current_]; }
 
-  /// Valid until the next read. Nothing for a deleted record or a memo block, even where an index
-  /// names it. A record that another station has locked is read all the same; when the lock covers
-  /// its texts too, they are dots.
+  /// Valid until the next read. Nothing for a deleted record, a memo block or a record that the
+  /// file does not hold whole, even where an index names it. A record that another station has
+  /// locked is read all the same; when the lock covers its texts too, they are dots.
   std::optional<RecordView> read();
 
   void advance();

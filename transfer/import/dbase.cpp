@@ -20,13 +20,17 @@ constexpr char kMemoType = 'M';
 
 constexpr char kValidRecord = ' ';
 
-/// False when there is no field, or when the fields do not fit the record.
+/// False when there is no field, when the fields do not fit the record, and when the header ends
+/// before the mark that ends the descriptors: its records would then begin inside them.
 bool read_descriptors(std::string_view descriptors, DbaseHeader& header) {
   constexpr int kFirstPosition = 1;
   int position = kFirstPosition;
-  for (ByteReader rest(descriptors); rest.remaining() >= kDescriptorSize;) {
+  ByteReader rest(descriptors);
+  const auto at_end_mark = [&] {
+    return descriptors.substr(rest.offset()).starts_with(kEndOfDescriptors);
+  };
+  while (!at_end_mark() && rest.remaining() >= kDescriptorSize) {
     const std::string_view descriptor = rest.bytes(kDescriptorSize);
-    if (descriptor.front() == kEndOfDescriptors) break;
     const std::string_view name = ByteReader(descriptor).terminated_text(kLongestName);
     const char type = ByteReader(descriptor, kTypeOffset).character();
     const int length = ByteReader(descriptor, kFieldLengthOffset).u8();
@@ -35,7 +39,8 @@ bool read_descriptors(std::string_view descriptors, DbaseHeader& header) {
     }
     position += length;
   }
-  return position > kFirstPosition && static_cast<std::size_t>(position) <= header.record_length;
+  return at_end_mark() && position > kFirstPosition &&
+         static_cast<std::size_t>(position) <= header.record_length;
 }
 
 bool is_end_of_records(std::string_view ahead) {

@@ -107,6 +107,28 @@ TEST_F(TextFileTest, WhatAStaleIndexNamesInVainIsPassedOver) {
   EXPECT_EQ(scratch.read("DEMO.DAT"), data);
 }
 
+TEST_F(TextFileTest, AFileCutInsideARecordGivesItsWholeRecordsOnly) {
+  define_four_people();
+  const std::size_t size = people.file().record_size;
+  for (const std::size_t cut : {std::size_t{12}, size - 1}) {
+    define_four_people();
+    std::string data = scratch.read("DEMO.DAT");
+    data.resize(4 * size + cut);  // "Kent", last in the file, keeps its name or all but a byte
+    scratch.write("DEMO.DAT", data);
+
+    EXPECT_EQ(names_exported(kAsStored), "Moss Abel Zorn") << cut;
+    EXPECT_EQ(names_exported(kByIndex), "Abel Moss Zorn") << cut;
+    type(kToCriteria).type(kByIndex).type("S<End>OUT.SDF<F10>").type(kLeave);
+    run_export(people);
+    EXPECT_EQ(scratch.read("OUT.SDF"),
+              "Abel    Rome    912311985\r\n"
+              "Moss    Oslo   4102011954\r\n"
+              "Zorn    Bern   7006151925\r\n")
+        << cut;
+    std::filesystem::remove(scratch.home() / "OUT.SDF");
+  }
+}
+
 TEST_F(TextFileTest, AFileOfOneRecordOrOfNone) {
   define_people({{"Only", "", "", ""}});
   EXPECT_EQ(names_exported(kAsStored), "Only");

@@ -125,6 +125,13 @@ TEST_F(Import, StopsAtABadRecordAndKeepsThoseBeforeIt) {
   run_to_message("Record too long");
   choose("D", "f,6\n");
   run_to_message("no DBase III file");
+  // Its header length says that it has only its first field.
+  constexpr std::size_t kHeaderLengthAt = 8;
+  constexpr char kOneFieldHeaderLength = 32 + 32 + 1;
+  std::string cut = test::dbase_file({{"WHO", 3}, {"AGE", 2}, {"CITY", 9}}, " ann42Oslo     ");
+  cut[kHeaderLengthAt] = kOneFieldHeaderLength;
+  choose("D", cut);
+  run_to_message("no DBase III file");
   EXPECT_THAT(stored_rows(demo), ElementsAre(Row{"A", "  1"}, Row{"D", "  4"}));
 }
 

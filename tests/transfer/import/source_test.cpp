@@ -116,14 +116,18 @@ TEST(Dbase, RecordsEndAtTheMarkOrWithAFault) {
 TEST(Dbase, AHeaderThatCannotBeRightIsRefused) {
   constexpr std::size_t kHeaderLength = 8;
   constexpr std::size_t kRecordLength = 10;
-  const auto patched = [](std::size_t offset, std::uint16_t value) {
-    std::string bytes = dbase_file({{"A", 4}}, " aaaa bbbb");
+  const auto patched = [](std::size_t offset, std::uint16_t value,
+                          const std::string& file = dbase_file({{"A", 4}}, " aaaa bbbb")) {
+    std::string bytes = file;
     return bytes.replace(offset, sizeof value, runtime::ByteWriter().u16(value).written());
   };
+  // Three fields, so 32 + 3 x 32 header bytes and the mark: a shorter header leaves some out.
+  const std::string three = dbase_file({{"A", 4}, {"B", 4}, {"C", 4}}, " aaaabbbbcccc");
   for (const std::string& bytes :
        {std::string(), std::string("Smith,John,Acme\r\n"), dbase_file({}, " "),
         patched(kHeaderLength, 31), patched(kHeaderLength, 76), patched(kRecordLength, 0),
-        patched(kRecordLength, 4), patched(kRecordLength, 11)}) {
+        patched(kRecordLength, 4), patched(kRecordLength, 11), patched(kHeaderLength, 64),
+        patched(kHeaderLength, 65, three), patched(kHeaderLength, 128, three)}) {
     EXPECT_EQ(dbase_records_of(bytes).fault, SourceFault::BadHeader)
         << testing::PrintToString(bytes);
   }
