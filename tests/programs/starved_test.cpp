@@ -22,7 +22,7 @@
 // the work or say what it lacks and end with status 1: never crash, hang, or blame a missing file.
 //
 // The sanitizers reserve terabytes of address space, so these tests run the release programs, which
-// CI builds before it runs the tests.
+// ./check builds before it runs the tests.
 
 namespace test {
 namespace {
@@ -153,7 +153,8 @@ class Starved : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kRelease / "bin" / "telvinor")) {
-      GTEST_SKIP() << "These run the release programs: build them first (scripts/build release).";
+      GTEST_SKIP() << "These run the release programs: build them first (scripts/build release), "
+                      "or use ./check.";
     }
   }
 
