@@ -96,7 +96,7 @@ void deliver(std::initializer_list<std::string_view> names, const fs::path& dire
 /// the loader's does, is wrapped where the path is long.
 std::string all_text(const Screenshot& shot) {
   std::string text;
-  for (int row = 1; row <= shot.rows(); ++row) text += shot.text(1, row, ScreenArea().width);
+  for (int row = 1; row <= shot.rows(); ++row) text += shot.text(1, row, platform::kScreenColumns);
   return text;
 }
 
