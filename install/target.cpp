@@ -70,6 +70,9 @@ bool validate_directory(const Configuration& configuration, const std::string& p
   if (!may_install_in(configuration, place)) return false;
   const platform::Status made = platform::make_directory(path, platform::Privacy::OwnerOnly);
   if (made) return true;
+  // Taken, but by neither a file nor a directory: a link that leads nowhere, or round in a loop.
+  // Refused as a path through one is, below.
+  if (made.code == platform::DosError::AccessDenied) return refuse(configuration, "Invalid path");
   if (made.code != platform::DosError::PathNotFound) {
     return refuse(configuration, "Cannot create " + path + ": " + made.reason());
   }

@@ -44,6 +44,7 @@ TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
   scratch.write("LOCKED/OLD", "");
   fs::permissions(scratch.home() / "LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
   fs::create_directory_symlink(scratch.home() / "GONE", scratch.home() / "DANGLE");
+  fs::create_directory_symlink(scratch.home() / "LOOP", scratch.home() / "LOOP");
   std::vector<std::pair<std::string, std::string>> cases{
       {"C:", "│Invalid Path│"},
       {"Q:\\", "│Invalid Drive│"},
@@ -53,6 +54,8 @@ TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
       {"C:\\FILE", "│A File of this name exists!│"},
       {"C:\\FILE\\SUB\\TN", "│C:\\FILE is a file, not a directory│"},
       {"C:\\DANGLE\\TN", "│Invalid path│"},
+      {"C:\\DANGLE", "│Invalid path│"},
+      {"C:\\LOOP", "│Invalid path│"},
   };
   if (!platform::may_change("C:\\LOCKED")) {  // permissions do not bind root
     cases.insert(cases.end(), {{"C:\\LOCKED\\NEW\\TN", "│Cannot write in C:\\LOCKED│"},
@@ -64,7 +67,7 @@ TEST_F(Target, ABadPathIsRefusedAndEditedAgain) {
   enter("c:\\new\\eleven.chr\\");
   finish();
   EXPECT_EQ(run_one().status, 0);
-  EXPECT_EQ(scratch.names(), (Names{"DANGLE", "FILE", "LOCKED", "NEW", "disk"}));
+  EXPECT_EQ(scratch.names(), (Names{"DANGLE", "FILE", "LOCKED", "LOOP", "NEW", "disk"}));
   EXPECT_EQ(scratch.read("NEW/ELEVEN.CHR/A.TXT"), "a");
   EXPECT_EQ(platform::full_path("."), "C:\\NEW\\ELEVEN.CHR");
   EXPECT_EQ(fs::status(scratch.home() / "NEW/ELEVEN.CHR").permissions(), fs::perms::owner_all);

@@ -22,7 +22,7 @@
 // the work or say what it lacks and end with status 1: never crash, hang, or blame a missing file.
 //
 // The sanitizers reserve terabytes of address space, so these tests run the release programs, which
-// CI builds before it runs the tests.
+// ./check builds before it runs the tests.
 
 namespace test {
 namespace {
@@ -92,14 +92,23 @@ void deliver(std::initializer_list<std::string_view> names, const fs::path& dire
   }
 }
 
+/// What the screen shows, with its rows run together: a message that names the program's path, as
+/// the loader's does, is wrapped where the path is long.
+std::string all_text(const Screenshot& shot) {
+  std::string text;
+  for (int row = 1; row <= shot.rows(); ++row) text += shot.text(1, row, platform::kScreenColumns);
+  return text;
+}
+
 /// How the program ended, after a dialogue that was played through or cut short.
 Ending ending_of(Tmux& terminal, bool played, std::string_view shortage) {
   const int status = terminal.exit_status();
-  const Screenshot shot = terminal.screen();
+  const std::string shown = all_text(terminal.screen());
+  const auto shows = [&](std::string_view text) { return shown.find(text) != std::string::npos; };
   if (status == 0 && played) return Ending::Done;
-  if (status == kFailureStatus && shot.contains(shortage)) return Ending::Refused;
+  if (status == kFailureStatus && shows(shortage)) return Ending::Refused;
   if (status == kNotLoadedStatus &&
-      (shot.contains("error while loading shared") || shot.contains("cannot allocate TLS"))) {
+      (shows("error while loading shared") || shows("cannot allocate TLS"))) {
     return Ending::NotLoaded;
   }
   return Ending::Other;
@@ -153,7 +162,8 @@ class Starved : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kRelease / "bin" / "telvinor")) {
-      GTEST_SKIP() << "These run the release programs: build them first (scripts/build release).";
+      GTEST_SKIP() << "These run the release programs: build them first (scripts/build release), "
+                      "or use ./check.";
     }
   }
 
