@@ -4,6 +4,7 @@
 
 #include "contacts/records/browse.h"
 #include "contacts/records/changes.h"
+#include "runtime/database/database.h"
 #include "tests/support/data_set_builder.h"
 #include "tests/support/data_set_checker.h"
 #include "tests/support/file_faults.h"
@@ -54,6 +55,23 @@ TEST_F(DataSetTest, AMissingIndexOrCategoryListIsNotMadeAndNothingStaysOpen) {
     scratch.write(name, content);
   }
   EXPECT_TRUE(open_data_set(""));
+}
+
+TEST_F(DataSetTest, TheLastCategoryGetsItsKeyEvenFromAnEntryWhoseRecordIsFree) {
+  build();
+  {
+    Table list(FileId::CategoryList);
+    ASSERT_TRUE(list.open(""));
+    Record golf(FileId::CategoryList);
+    golf.set(kCategoryList.category, "Golf");
+    const RecordNumber freed = list.add(golf).number;
+    runtime::add_record_retry(list.data_file(), golf.bytes());  // stopped before its key
+    runtime::delete_record_retry(list.data_file(), freed);      // before the index's commit
+    list.close();
+  }
+  ASSERT_TRUE(open_data_set(""));
+  close_data_set();
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(DataSetTest, AFileInUseIsNotMadeAnew) {
