@@ -119,7 +119,8 @@ Saved Table::add(const Record& record) {
     }
   }
   const RecordNumber number = runtime::add_record_retry(data_, record.bytes());
-  // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk.
+  // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk;
+  // and a large index sends pages to the disk while a key is added, before any later commit.
   if (file_ == FileId::CategoryList) commit_records();
   add_keys(number, record);
   return {.outcome = SaveOutcome::Stored, .number = number};
