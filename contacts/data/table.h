@@ -75,7 +75,7 @@ class Table {
   /// Deletes the memo chains that the record points to.
   void delete_memos(const Record& record);
 
-  /// Takes an entry out of an index, unless its key stands there for another record.
+  /// Takes an entry out of an index, unless it stands there for another record with that key.
   void delete_key(IndexId id, RecordNumber number, std::string_view key);
 
   /// The records whose keys begin with `prefix`, in key order. It moves the index's position.

@@ -113,8 +113,8 @@ TEST_F(DataSetTest, ACommitStoresEverythingOnceAndKeepsThePosition) {
 // reaches the host at once, as in a list whose index outgrows its buffer.
 TEST_F(DataSetTest, APowerCutWhileALargeCategoryListGrowsLeavesNoKeyWithoutItsRecord) {
   constexpr int kCategories = 720;
-  constexpr int kUntouched = 100;
   constexpr int kAllSectors = 1 << 20;
+  enum Outcome { kCut, kUntouched, kNotOpened, kIndexWritten, kIndexKept };  // a cut ends in 0
   const auto name = [](int number) { return "C" + runtime::zero_padded(10000 - number, 4); };
   {
     test::DataSetBuilder data;
@@ -125,19 +125,21 @@ TEST_F(DataSetTest, APowerCutWhileALargeCategoryListGrowsLeavesNoKeyWithoutItsRe
     for (const auto& [file, bytes] : before) scratch.write(file, bytes);
     return test::run_in_child([&] {
       platform::set_file_buffer_size(0);
-      if (!open_data_set("")) return 1;
+      if (!open_data_set("")) return kNotOpened;
       const test::PowerCut disk(nth_change, kAllSectors);
       Record category(FileId::CategoryList);
       category.set(kCategoryList.category, name(kCategories + 1));
       table(FileId::CategoryList).add(category);
-      if (nth_change == 0) return scratch.read("CTGRIE1.K1") == before.at("CTGRIE1.K1") ? 2 : 0;
+      if (nth_change == 0) {
+        return scratch.read("CTGRIE1.K1") == before.at("CTGRIE1.K1") ? kIndexKept : kIndexWritten;
+      }
       commit_data_set();
       return kUntouched;
     });
   };
-  ASSERT_EQ(add_one_more(0), 0) << "no page of the index left before the commit";
+  ASSERT_EQ(add_one_more(0), kIndexWritten) << "no page of the index left before the commit";
   const std::string new_record = "for record " + std::to_string(kCategories + 1);
-  for (int nth = 1; add_one_more(nth) != kUntouched; ++nth) {
+  for (int nth = 1; add_one_more(nth) == kCut; ++nth) {
     // A cut in the split may break the tree, as docs/recovery.md says, but not this way.
     EXPECT_THAT(faults(), Each(Not(AllOf(HasSubstr("holds a stray"), EndsWith(new_record)))))
         << "power cut at " << nth;
