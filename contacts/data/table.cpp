@@ -119,7 +119,8 @@ Saved Table::add(const Record& record) {
     }
   }
   const RecordNumber number = runtime::add_record_retry(data_, record.bytes());
-  // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk.
+  // Nothing rebuilds this file's index, so it must never get a key whose record is not on the disk;
+  // and a large index sends pages to the disk while a key is added, before any later commit.
   if (file_ == FileId::CategoryList) commit_records();
   add_keys(number, record);
   return {.outcome = SaveOutcome::Stored, .number = number};
@@ -127,7 +128,12 @@ Saved Table::add(const Record& record) {
 
 void Table::finish_last_addition() {
   const RecordNumber last = runtime::file_slot_count_retry(data_) - 1;
-  if (const std::optional<Record> record = read(last)) add_keys(last, *record);
+  const std::optional<Record> record = read(last);
+  if (!record) return;
+  for (const IndexDefinition& index : indexes_of(file_)) {
+    const std::string key = build_key(*record, index.id);
+    if (!holder_of(index.id, key)) runtime::add_key_retry(index_file(index.id), last, key);
+  }
 }
 
 void Table::add_keys(RecordNumber number, const Record& record) {
@@ -176,9 +182,10 @@ void Table::delete_memos(const Record& record) {
 
 void Table::delete_key(IndexId id, RecordNumber number, std::string_view key) {
   // A unique index deletes by the key alone, and after a rebuild two records may share one.
-  if (holder_of(id, key).value_or(number) == number) {
-    runtime::delete_key_retry(index_file(id), number, key);
+  if (const std::optional<RecordNumber> entry = entry_for(id, key)) {
+    if (*entry != number && carries(id, *entry, key)) return;
   }
+  runtime::delete_key_retry(index_file(id), number, key);
 }
 
 std::vector<RecordNumber> Table::find_all(IndexId id, std::string_view prefix) {
@@ -198,18 +205,30 @@ bool Table::carries(IndexId id, RecordNumber number, std::string_view key) {
   const std::optional<Record> record = read(number);
   if (!record) return false;
   const std::string built = build_key(*record, id);
-  return std::string_view(built).substr(0, definition(id).key_length) == key;
+  const std::size_t length = definition(id).key_length;
+  return std::string_view(built).substr(0, length) == key.substr(0, length);
 }
 
 runtime::IndexFile& Table::index_file(IndexId id) { return indexes_.at(definition(id).number - 1); }
 
-std::optional<RecordNumber> Table::holder_of(IndexId id, std::string_view key) {
-  RecordNumber holder = 0;
+std::optional<RecordNumber> Table::entry_for(IndexId id, std::string_view key) {
+  RecordNumber entry = 0;
   std::string wanted(key);
-  if (definition(id).unique && runtime::find_key_exact_retry(index_file(id), holder, wanted)) {
-    return holder;
+  if (definition(id).unique && runtime::find_key_exact_retry(index_file(id), entry, wanted)) {
+    return entry;
   }
   return std::nullopt;
+}
+
+std::optional<RecordNumber> Table::holder_of(IndexId id, std::string_view key) {
+  std::optional<RecordNumber> holder = entry_for(id, key);
+  if (holder && !carries(id, *holder, key)) {
+    // Left by a stop between the commits of a deletion. Until KVFIX runs, or for good in the
+    // category list's index, which it leaves alone, the entry would refuse its key to any record.
+    runtime::delete_key_retry(index_file(id), *holder, key);
+    holder.reset();
+  }
+  return holder;
 }
 
 }  // namespace contacts

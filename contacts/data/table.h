@@ -63,7 +63,7 @@ class Table {
   Saved add(const Record& record);
 
   /// Gives the file's last record its keys, should a program have stopped before it stored them.
-  /// Only for a file whose indexes are unique, and so refuse a key that they have.
+  /// A key that a unique index holds for another record stays that record's.
   void finish_last_addition();
 
   /// Replaces a live record and those of its keys that differ. Anything else is left alone.
@@ -75,7 +75,7 @@ class Table {
   /// Deletes the memo chains that the record points to.
   void delete_memos(const Record& record);
 
-  /// Takes an entry out of an index, unless its key stands there for another record.
+  /// Takes an entry out of an index, unless it stands there for another record with that key.
   void delete_key(IndexId id, RecordNumber number, std::string_view key);
 
   /// The records whose keys begin with `prefix`, in key order. It moves the index's position.
@@ -95,7 +95,12 @@ class Table {
   Opened create(std::string_view directory);
   void add_keys(RecordNumber number, const Record& record);
 
-  /// The record for which a unique index holds the key. Nothing in any other index.
+  /// The record that a unique index gives for the key, whether or not it carries it. Nothing in
+  /// any other index.
+  std::optional<RecordNumber> entry_for(IndexId id, std::string_view key);
+
+  /// The record that carries the key in a unique index. An entry that `carries` rejects is taken
+  /// out, so that it refuses no add or edit. Nothing in any other index.
   std::optional<RecordNumber> holder_of(IndexId id, std::string_view key);
 
   FileId file_;

@@ -4,6 +4,9 @@
 
 #include "contacts/records/browse.h"
 #include "contacts/records/changes.h"
+#include "platform/file.h"
+#include "runtime/database/database.h"
+#include "runtime/text/numbers.h"
 #include "tests/support/data_set_builder.h"
 #include "tests/support/data_set_checker.h"
 #include "tests/support/file_faults.h"
@@ -12,9 +15,13 @@
 namespace contacts {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class DataSetTest : public ::testing::Test {
  protected:
@@ -56,6 +63,23 @@ TEST_F(DataSetTest, AMissingIndexOrCategoryListIsNotMadeAndNothingStaysOpen) {
   EXPECT_TRUE(open_data_set(""));
 }
 
+TEST_F(DataSetTest, TheLastCategoryGetsItsKeyEvenFromAnEntryWhoseRecordIsFree) {
+  build();
+  {
+    Table list(FileId::CategoryList);
+    ASSERT_TRUE(list.open(""));
+    Record golf(FileId::CategoryList);
+    golf.set(kCategoryList.category, "Golf");
+    const RecordNumber freed = list.add(golf).number;
+    runtime::add_record_retry(list.data_file(), golf.bytes());  // stopped before its key
+    runtime::delete_record_retry(list.data_file(), freed);      // before the index's commit
+    list.close();
+  }
+  ASSERT_TRUE(open_data_set(""));
+  close_data_set();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(DataSetTest, AFileInUseIsNotMadeAnew) {
   build();
   const auto held = platform::File::open("VQ3.DAT", platform::Access::ReadWrite);
@@ -81,6 +105,45 @@ TEST_F(DataSetTest, ACommitStoresEverythingOnceAndKeepsThePosition) {
   rewrite_record(FileId::Contacts);
   commit_data_set();
   EXPECT_EQ(disk.changes(), 0);
+}
+
+// Nothing rebuilds the category list's index, so a key that a power cut left without its record
+// would stay. The 721st of these categories, each below the one before, splits a leaf and the page
+// above it, and the page cache lets go of the new key's page before it is committed: here it
+// reaches the host at once, as in a list whose index outgrows its buffer.
+TEST_F(DataSetTest, APowerCutWhileALargeCategoryListGrowsLeavesNoKeyWithoutItsRecord) {
+  constexpr int kCategories = 720;
+  constexpr int kAllSectors = 1 << 20;
+  enum Outcome { kCut, kUntouched, kNotOpened, kIndexWritten, kIndexKept };  // a cut ends in 0
+  const auto name = [](int number) { return "C" + runtime::zero_padded(10000 - number, 4); };
+  {
+    test::DataSetBuilder data;
+    for (int number = 1; number <= kCategories; ++number) data.category(name(number));
+  }
+  const test::Files before = scratch.files();
+  const auto add_one_more = [&](int nth_change) {
+    for (const auto& [file, bytes] : before) scratch.write(file, bytes);
+    return test::run_in_child([&] {
+      platform::set_file_buffer_size(0);
+      if (!open_data_set("")) return kNotOpened;
+      const test::PowerCut disk(nth_change, kAllSectors);
+      Record category(FileId::CategoryList);
+      category.set(kCategoryList.category, name(kCategories + 1));
+      table(FileId::CategoryList).add(category);
+      if (nth_change == 0) {
+        return scratch.read("CTGRIE1.K1") == before.at("CTGRIE1.K1") ? kIndexKept : kIndexWritten;
+      }
+      commit_data_set();
+      return kUntouched;
+    });
+  };
+  ASSERT_EQ(add_one_more(0), kIndexWritten) << "no page of the index left before the commit";
+  const std::string new_record = "for record " + std::to_string(kCategories + 1);
+  for (int nth = 1; add_one_more(nth) == kCut; ++nth) {
+    // A cut in the split may break the tree, as docs/recovery.md says, but not this way.
+    EXPECT_THAT(faults(), Each(Not(AllOf(HasSubstr("holds a stray"), EndsWith(new_record)))))
+        << "power cut at " << nth;
+  }
 }
 
 // Many tests pass only because the checker finds nothing, so it must be able to find something.

@@ -233,6 +233,21 @@ TEST_F(RecordsTest, DeletingATwinWithoutAKeyLeavesTheOthersKey) {
   EXPECT_TRUE(first_in_set(Details));
 }
 
+// As a stop between the commits of a deletion leaves it: the record is free, its key is not.
+TEST_F(RecordsTest, AKeyWhoseRecordIsFreeRefusesNeitherAnEditNorAnAdd) {
+  Table& list = table(CategoryList);
+  Record golf(CategoryList);
+  golf.set(kCategoryList.category, "Golf");
+  runtime::delete_record_retry(list.data_file(), list.add(golf).number);
+
+  ASSERT_TRUE(first_in_set(CategoryList));
+  set_field(kCategoryList.category, "Golf");
+  EXPECT_EQ(rewrite_record(CategoryList).outcome, SaveOutcome::Stored);
+  runtime::delete_record_retry(list.data_file(), buffer_origin(CategoryList));
+  EXPECT_EQ(list.add(golf).outcome, SaveOutcome::Stored);
+  EXPECT_THAT(stored(kCategoryList.category), ElementsAre("Golf"));
+}
+
 TEST_F(RecordsTest, ChangesReachAllOfTheContactsRecords) {
   ASSERT_TRUE(go(Neighbour::Next, Schedule));
   change_linked_records(Schedule, [](Record& row) { row.set(kSchedule.company, "Acme"); });

@@ -1,4 +1,5 @@
 #include "tests/contacts/commands/telvinor_test.h"
+#include "tests/support/data_set_checker.h"
 #include "tests/support/screen_walk/screen_walk.h"
 
 namespace test {
@@ -132,6 +133,26 @@ TEST_F(Adding, ACopiedContactStartsWithoutNotesRowsCountersOrMarks) {
   EXPECT_THAT(stored({kContact.company, kContact.name, kSchedule.contact_count,
                       kSchedule.contact_mark, kCategory.contact_mark}),
               ElementsAre("Acme||2|\xFB|\xFB", "Acme|Ray|||"));
+}
+
+TEST_F(Adding, ACategoryDeletedBeforeItsIndexWasCommittedIsAddedAgain) {
+  watching = false;
+  given([](DataSetBuilder& data) {
+    data.category("Golf");
+    data.contact({{kContact.last_name, "Lee"}});
+    data.row(FileId::Categories, {{kCategory.category, "Golf"}});
+  });
+  free_leaving_keys("CTGRIE1.DAT", 3);
+  free_leaving_keys("VQ4.DAT", 1);
+  type("4a Golf<Enter>").expect_text("Categories↓");
+  type("<Esc>").expect_text("add a new-").type("Golf<F10>").expect_no_text("add a new-");
+  type("<F10>");
+  expect_highlight(1, "Golf");
+  run();
+  EXPECT_FALSE(was_shown("please Re-Edit"));
+  EXPECT_THAT(stored({kCategoryList.category}), ElementsAre("Client", "Family", "Golf"));
+  EXPECT_THAT(stored({kCategory.category}), ElementsAre("Golf"));
+  EXPECT_THAT(data_set_faults(scratch.home(), {.allow_stale_counters = true}), IsEmpty());
 }
 
 TEST_F(Editing, ANewNameReachesEveryScheduledItemAndCategoryOfTheContact) {

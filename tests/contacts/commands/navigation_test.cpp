@@ -2,7 +2,6 @@
 #include "contacts/data/keys.h"
 #include "contacts/records/current.h"
 #include "contacts/records/data_set.h"
-#include "runtime/text/bytes.h"
 #include "runtime/text/numbers.h"
 #include "tests/contacts/commands/telvinor_test.h"
 #include "tests/support/data_set_checker.h"
@@ -142,29 +141,10 @@ TEST_F(Navigation, ARecordThatItsIndexLacksIsNeitherLeftNorDeletedBlindly) {
   EXPECT_THAT(stored({kContact.company}), testing::SizeIs(3));
 }
 
-/// Puts a record on the free chain behind the program's back and leaves its keys, as a stop
-/// between the two commits of a deletion does.
-void free_leaving_keys(const Scratch& scratch, const std::string& name, RecordNumber number) {
-  constexpr std::size_t kFirstFree = 0;  // the places of the STATUS record's numbers
-  constexpr std::size_t kDeletedCount = 4;
-  constexpr std::size_t kRecordLength = 16;
-  constexpr std::int32_t kLastOfChain = -1;
-  std::string bytes = scratch.read(name);
-  const std::span<char> file(bytes);
-  const auto length = static_cast<std::size_t>(
-      runtime::ByteReader(std::string_view(bytes).substr(kRecordLength)).i32());
-  const std::span<char> record = file.subspan(number * length, length);
-  std::fill(record.begin(), record.end(), '\0');
-  runtime::store_i32(record, 0, kLastOfChain);
-  runtime::store_i32(file, kFirstFree, static_cast<std::int32_t>(number));
-  runtime::store_i32(file, kDeletedCount, 1);
-  scratch.write(name, bytes);
-}
-
 TEST_F(Navigation, AKeyWhoseRecordIsFreeIsPassedOverAndMadeNoWorse) {
   watching = false;
   given_three_contacts();
-  free_leaving_keys(scratch, "VQ1.DAT", 2);
+  free_leaving_keys("VQ1.DAT", 2);
   const std::vector<std::string> faults = data_set_faults(scratch.home());
   ASSERT_THAT(faults, testing::Contains(testing::HasSubstr("stray")));
 

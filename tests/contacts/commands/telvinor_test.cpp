@@ -1,9 +1,13 @@
 #include "tests/contacts/commands/telvinor_test.h"
 
+#include <algorithm>
+#include <span>
+
 #include "contacts/commands/program.h"
 #include "contacts/records/current.h"
 #include "contacts/records/data_set.h"
 #include "platform/environment.h"
+#include "runtime/text/bytes.h"
 #include "runtime/text/strings.h"
 #include "tests/support/data_set_checker.h"
 #include "tests/support/fresh_run.h"
@@ -55,6 +59,23 @@ std::vector<std::string> TelvinorTest::stored(const std::vector<Field>& fields) 
     lines.push_back(line.substr(1));
   }
   return lines;
+}
+
+void TelvinorTest::free_leaving_keys(const std::string& name, RecordNumber number) const {
+  constexpr std::size_t kFirstFree = 0;  // the places of the STATUS record's numbers
+  constexpr std::size_t kDeletedCount = 4;
+  constexpr std::size_t kRecordLength = 16;
+  constexpr std::int32_t kLastOfChain = -1;
+  std::string bytes = scratch.read(name);
+  const std::span<char> file(bytes);
+  const auto length = static_cast<std::size_t>(
+      runtime::ByteReader(std::string_view(bytes).substr(kRecordLength)).i32());
+  const std::span<char> record = file.subspan(number * length, length);
+  std::fill(record.begin(), record.end(), '\0');
+  runtime::store_i32(record, 0, kLastOfChain);
+  runtime::store_i32(file, kFirstFree, static_cast<std::int32_t>(number));
+  runtime::store_i32(file, kDeletedCount, 1);
+  scratch.write(name, bytes);
 }
 
 ScriptedConsole& TelvinorTest::expect_screen(int number, std::string_view text) {

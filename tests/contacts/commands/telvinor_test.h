@@ -35,6 +35,10 @@ class TelvinorTest : public ConsoleTest {
   /// Some fields of each stored record in the file's order, trimmed and joined by "|".
   std::vector<std::string> stored(const std::vector<contacts::Field>& fields) const;
 
+  /// Puts a record on the free chain behind the program's back and leaves its keys, as a stop
+  /// between the two commits of a deletion does. The file has no other free record.
+  void free_leaving_keys(const std::string& name, contacts::RecordNumber number) const;
+
   /// Script steps that look at the screen.
   ScriptedConsole& expect_screen(int number, std::string_view text);
   ScriptedConsole& expect_highlight(int list_row, std::string_view text);
