@@ -100,7 +100,8 @@ void leave_screen(Window* window) {
 /// Makes every change of name in the data directory durable. Failing ends the program.
 void sync_directory(const std::string& directory) {
   if (const platform::Status synced = platform::sync_directory(directory); !synced) {
-    const std::string problem = "Cannot save the file names in " + directory + ": " + synced.reason();
+    const std::string problem =
+        "Cannot save the file names in " + directory + ": " + synced.reason();
     give_up("ERROR", problem, problem);
   }
 }

@@ -14,11 +14,11 @@
 namespace test {
 
 enum class Fault {
-  None,      ///< only counts
-  Failure,   ///< this one change fails with an I/O error
-  CutShort,  ///< half of this write is stored and the rest fails; the disk then recovers
-  DiskFull,  ///< from here on no file can grow; a write that would is stored in part
-  Death,     ///< this change is the last: the process is killed (see `run_in_child`)
+  None,           ///< only counts
+  Failure,        ///< this one change fails with an I/O error
+  CutShort,       ///< half of this write is stored and the rest fails; the disk then recovers
+  DiskFull,       ///< from here on no file can grow; a write that would is stored in part
+  Death,          ///< this change is the last: the process is killed (see `run_in_child`)
   DirectorySync,  ///< the n-th sync of a directory, counted apart from the changes, fails with EIO
 };
 
