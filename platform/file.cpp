@@ -246,8 +246,11 @@ void File::commit_together(std::span<File* const> files) {
     const std::string directory = open.new_name.substr(0, open.new_name.rfind('/') + 1);
     const auto found = std::find_if(directories.begin(), directories.end(),
                                     [&](const auto& entry) { return entry.first == directory; });
-    (found != directories.end() ? found->second : directories.emplace_back(directory, 0).second)
-        .push_back(&open);
+    if (found != directories.end()) {
+      found->second.push_back(&open);
+    } else {
+      directories.push_back({directory, {&open}});
+    }
   }
   for (const auto& [directory, opens] : directories) {
     const Status named = sync_directory_of(directory);

@@ -180,19 +180,9 @@ int PowerCut::sync(int descriptor) {
   }
   synced_.erase(identity_of(facts));
   // A name that is not yet durable still leads to the file, which now durably holds this.
-  const auto update = [&](Named& named) {
+  for_each_named([&](Named& named) {
     if (named.file == identity_of(facts)) named.content = read_descriptor(descriptor);
-  };
-  for (auto& [directory, names] : synced_names_) {
-    for (auto& [name, named] : names) update(named);
-  }
-  for (auto& [directory, changes] : name_changes_) {
-    for (NameChange& change : changes) {
-      for (auto& [name, named] : change) {
-        if (named) update(*named);
-      }
-    }
-  }
+  });
   return 0;
 }
 
@@ -321,16 +311,19 @@ void PowerCut::forget_file_of(const std::string& path) {
   const std::optional<struct stat> facts = regular_file_at(path);
   if (!facts || facts->st_nlink > 1) return;
   for (auto& [directory, known] : watched_) known.erase(identity_of(*facts));
-  const auto forget = [&](Named& named) {
+  for_each_named([&](Named& named) {
     if (named.file == identity_of(*facts)) named.file.reset();
-  };
+  });
+}
+
+void PowerCut::for_each_named(const std::function<void(Named&)>& call) {
   for (auto& [directory, names] : synced_names_) {
-    for (auto& [name, named] : names) forget(named);
+    for (auto& [name, named] : names) call(named);
   }
   for (auto& [directory, changes] : name_changes_) {
     for (NameChange& change : changes) {
       for (auto& [name, named] : change) {
-        if (named) forget(*named);
+        if (named) call(*named);
       }
     }
   }

@@ -127,6 +127,8 @@ class PowerCut : public UnsyncedDisk {
   void note_name_change(const std::string& directory, NameChange change);
   Names names_after_cut(const std::string& directory) const;
   void forget_file_of(const std::string& path);
+  /// Each name kept for a cut: as its directory was synced, and as changes since then gave it.
+  void for_each_named(const std::function<void(Named&)>& call);
   std::string synced_content(const std::string& path) const;
   [[noreturn]] void cut(const std::optional<Torn>& torn = std::nullopt);
 
