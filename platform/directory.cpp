@@ -166,12 +166,17 @@ bool may_change(std::string_view directory) {
   return host && ::access(host->c_str(), W_OK | X_OK) == 0;
 }
 
+Status sync_directory(std::string_view directory) {
+  const Result<std::string> host = host_path(directory);
+  if (!host) return host.status();
+  return sync_directory_of(*host + '/');
+}
+
 Status remove_file(std::string_view path, Sync sync) {
   const Result<HeldFile> file = hold(path);
   if (!file) return file.status();
   if (disk().remove(file->host) != 0) return host_failure(errno);
-  if (sync == Sync::Now) sync_directory_of(file->host);
-  return {};
+  return sync == Sync::Now ? sync_directory_of(file->host) : Status{};
 }
 
 Status rename_file(std::string_view from, std::string_view to, Sync sync) {
@@ -180,8 +185,7 @@ Status rename_file(std::string_view from, std::string_view to, Sync sync) {
   const Result<HeldFile> target = hold(to);
   if (!target) return target.status();
   if (disk().rename(source->host, target->host) != 0) return host_failure(errno);
-  if (sync == Sync::Now) sync_directory_of(target->host);
-  return {};
+  return sync == Sync::Now ? sync_directory_of(target->host) : Status{};
 }
 
 Status set_file_time(std::string_view path, const DateTime& modified) {

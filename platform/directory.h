@@ -42,8 +42,12 @@ Status make_directory(std::string_view path, Privacy privacy = Privacy::Shared);
 /// Whether this process may make and remove names in the directory.
 bool may_change(std::string_view directory);
 
-/// When a change of name is synced. One sync serves every earlier change in its directory.
+/// When a change of name is synced. One sync serves every earlier change in its directory. With
+/// `Now`, a sync that fails fails the call, though the name has changed.
 enum class Sync { Now, WithNext };
+
+/// Makes every change of name in a directory durable.
+Status sync_directory(std::string_view directory);
 
 /// This process may have the file open. It fails as `in_use` while another has it open for writing.
 Status remove_file(std::string_view path, Sync sync = Sync::Now);

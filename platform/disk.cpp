@@ -92,10 +92,16 @@ void start_writeback(int descriptor) {
 #endif
 }
 
-void sync_directory_of(const std::string& host_file) {
+Status sync_directory_of(const std::string& host_file) {
   const std::string directory = host_file.substr(0, host_file.rfind('/') + 1);
-  const Descriptor descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (descriptor) disk().sync(descriptor.number());
+  const Descriptor descriptor(
+      disk().open(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  // EINVAL: the file system keeps no sync for a directory.
+  if (descriptor && (disk().sync(descriptor.number()) == 0 || errno == EINVAL)) return {};
+  // A directory that has gone is no missing file to the caller: what it changed is not saved.
+  Status failure = host_failure(errno != 0 ? errno : EIO, DosError::WriteFault);
+  if (is_missing(failure)) failure.code = DosError::WriteFault;
+  return failure;
 }
 
 }  // namespace platform

@@ -73,7 +73,9 @@ Status write_fully(int descriptor, std::int64_t offset, std::string_view bytes);
 /// nothing durable by itself.
 void start_writeback(int descriptor);
 
-/// Makes a new or changed name durable, where the file system can.
-void sync_directory_of(const std::string& host_file);
+/// Makes every new or changed name in the directory of a host file (or in a host directory given
+/// with its slash) durable. It fails as a sync of a file fails, also when the directory cannot be
+/// opened; a file system that cannot sync a directory at all is taken at its word.
+[[nodiscard]] Status sync_directory_of(const std::string& host_file);
 
 }  // namespace platform

@@ -205,8 +205,12 @@ Status File::commit() {
     if (disk().sync(open_->descriptor.number()) != 0) {
       return host_failure(errno, DosError::WriteFault);
     }
+    // A new file is not saved until its name is: should that fail, a retry syncs both again.
+    if (!open_->new_name.empty()) {
+      if (const Status named = sync_directory_of(open_->new_name); !named) return named;
+      open_->new_name.clear();
+    }
     open_->needs_sync = false;
-    if (!open_->new_name.empty()) sync_directory_of(std::exchange(open_->new_name, {}));
   }
   return {};
 }
@@ -227,22 +231,39 @@ void File::commit_together(std::span<File* const> files) {
     }
   }
   const std::vector<int> errors = disk().sync_each(descriptors);
-  std::vector<std::string> directories;  // of new names, each synced once
+  // The directories of new names, each synced once, and the files that wait for each.
+  std::vector<std::pair<std::string, std::vector<Open*>>> directories;
   for (std::size_t each = 0; each < waiting.size(); ++each) {
     File::Open& open = *waiting[each];
     if (errors[each] != 0) {
       open.failed_sync = errors[each];
       continue;
     }
-    open.needs_sync = false;
-    if (open.new_name.empty()) continue;
-    const std::string name = std::exchange(open.new_name, {});
-    std::string directory = name.substr(0, name.rfind('/') + 1);
-    if (std::find(directories.begin(), directories.end(), directory) == directories.end()) {
-      directories.push_back(std::move(directory));
+    if (open.new_name.empty()) {
+      open.needs_sync = false;
+      continue;
+    }
+    const std::string directory = open.new_name.substr(0, open.new_name.rfind('/') + 1);
+    const auto found = std::find_if(directories.begin(), directories.end(),
+                                    [&](const auto& entry) { return entry.first == directory; });
+    if (found != directories.end()) {
+      found->second.push_back(&open);
+    } else {
+      directories.push_back({directory, {&open}});
     }
   }
-  for (const std::string& directory : directories) sync_directory_of(directory);
+  for (const auto& [directory, opens] : directories) {
+    const Status named = sync_directory_of(directory);
+    for (Open* const open : opens) {
+      // As for a failed sync of the file: its commit reports it, and a retry syncs both again.
+      if (!named) {
+        open->failed_sync = named.host_error != 0 ? named.host_error : EIO;
+        continue;
+      }
+      open->needs_sync = false;
+      open->new_name.clear();
+    }
+  }
 }
 
 Status File::close() {
@@ -334,12 +355,11 @@ Status replace_file(std::string_view path, std::string_view content) {
   if (outcome && (disk().sync(descriptor.number()) != 0 || disk().rename(draft, *host) != 0)) {
     outcome = host_failure(errno, DosError::WriteFault);
   }
-  if (outcome) {
-    sync_directory_of(*host);
-  } else {
+  if (!outcome) {
     disk().remove(draft);
+    return outcome;
   }
-  return outcome;
+  return sync_directory_of(*host);
 }
 
 }  // namespace platform

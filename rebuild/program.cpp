@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/disk.h"
+#include "platform/directory.h"
 #include "platform/override.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -97,10 +97,12 @@ void leave_screen(Window* window) {
                          " and the files after it have not been rebuilt");
 }
 
-/// Makes every change of name in the data directory durable.
+/// Makes every change of name in the data directory durable. Failing ends the program.
 void sync_directory(const std::string& directory) {
-  if (const platform::Result<std::string> host = platform::host_path(directory)) {
-    platform::sync_directory_of(*host + '/');
+  if (const platform::Status synced = platform::sync_directory(directory); !synced) {
+    const std::string problem =
+        "Cannot save the file names in " + directory + ": " + synced.reason();
+    give_up("ERROR", problem, problem);
   }
 }
 

@@ -161,11 +161,13 @@ void WorkFiles::replace_data_file() {
   // The copy stays open, so that its lock is on the data file from the moment of the rename.
   runtime::flush_data_file_retry(copy_);
 
-  // The old indexes must never be found beside the new records.
+  // The old indexes must never be found beside the new records. A file system may keep a rename
+  // and lose removes that came before it, unless a sync of the directory stands between them.
   for (const IndexDefinition& index : indexes_of(id_)) {
     const Status removed = platform::remove_file(index_path(index), platform::Sync::WithNext);
     if (!is_missing(removed)) require(removed, "remove", index_file_name(index.id));
   }
+  require(platform::sync_directory(directory_), "save the file names in", directory_);
   require(platform::rename_file(copy_path(), data_path()), "replace", data_file_name(id_));
   old_ = {};  // gives its room on the disk back
 }

@@ -132,6 +132,35 @@ TEST_F(InstallerTest, APowerCutAtAnyPointLeavesEachInstalledFileOldOrNew) {
   EXPECT_GT(cuts, 8);
 }
 
+TEST_F(InstallerTest, AFailedDirectorySyncIsAFailedInstallation) {
+  scratch.write("disk/A.TXT", "new a");
+  scratch.write("disk/B.TXT", "new b");
+  int failed = 0;
+  for (int nth = 1; !HasFailure(); ++nth) {
+    SCOPED_TRACE("failed directory sync " + std::to_string(nth));
+    fs::remove_all(scratch.home() / "TN");
+    scratch.write("TN/A.TXT", "old a");
+    const int outcome = test::run_in_child([&] {
+      const test::FileFaults faults(test::Fault::DirectorySync, nth);
+      // Keys enough for either end: a failure's message takes one.
+      type("<Enter>YY ");
+      const platform::ProgramEnd end = run({{"A.TXT"}, {"B.TXT"}});
+      if (!faults.struck()) {
+        EXPECT_EQ(end.status, 0);
+        EXPECT_TRUE(was_shown("Installation Complete"));
+        return 2;
+      }
+      expect_failure(end, "Input/output error");
+      EXPECT_FALSE(was_shown("Installation Complete"));
+      return 0;
+    });
+    if (outcome == 2) break;
+    EXPECT_EQ(outcome, 0);
+    ++failed;
+  }
+  EXPECT_EQ(failed, 4) << "each copy syncs its draft's name, then its own";
+}
+
 TEST_F(Entries, AnArchiveIsRunWithYesForAnAnswerAndErased) {
   scratch.write("disk/A.EXE", "#!/bin/sh\necho Overwrite?; read answer; echo $answer >said\n");
   expect_no_text("Overwrite?");

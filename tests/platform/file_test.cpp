@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -223,6 +224,50 @@ TEST_F(FileTest, ANewFileWhoseNameARenameReplacesLeavesItsDirectoryUnsynced) {
   EXPECT_TRUE(draft->commit());
   EXPECT_EQ(disk.syncs, 1);
   EXPECT_EQ(disk.directory_syncs, 0);
+}
+
+/// A name is saved only once its directory is synced; until then, nothing that made it is done.
+TEST_F(FileTest, AFailedSyncOfTheDirectoryFailsWhatChangedANameAndARetrySyncsItAgain) {
+  const auto new_file = [](const char* name) {
+    Result<File> file = File::create_new(name);
+    EXPECT_TRUE(file && file->write_at(0, name));
+    return std::move(*file);
+  };
+  {
+    File file = new_file("ONE");
+    const test::FileFaults faults(Fault::DirectorySync, 1);
+    EXPECT_EQ(file.commit().code, DosError::WriteFault);
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(faults.directory_syncs(), 2);
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(faults.directory_syncs(), 2) << "saved";
+  }
+  {
+    File first = new_file("TWO");
+    File second = new_file("THREE");
+    const std::vector<File*> both{&first, &second};
+    const test::FileFaults faults(Fault::DirectorySync, 1);
+    File::commit_together(both);
+    for (File* const file : both) {
+      EXPECT_EQ(file->commit().code, DosError::WriteFault) << "each is told";
+      EXPECT_TRUE(file->commit());
+    }
+  }
+  scratch.write("OLD", "old");
+  const std::vector<std::pair<std::string, std::function<Status()>>> changes{
+      {"a rename", [] { return rename_file("ONE", "RENAMED"); }},
+      {"a remove", [] { return remove_file("TWO"); }},
+      {"a replacement", [] { return replace_file("OLD", "new"); }},
+  };
+  for (const auto& [change, call] : changes) {
+    const test::FileFaults faults(Fault::DirectorySync, 1);
+    EXPECT_EQ(call().code, DosError::WriteFault) << change;
+  }
+  EXPECT_TRUE(scratch.exists("RENAMED") && !scratch.exists("TWO"));
+  EXPECT_EQ(scratch.read("OLD"), "new");
+  const test::FileFaults faults(Fault::DirectorySync, 1);
+  EXPECT_TRUE(remove_file("THREE", Sync::WithNext)) << "no sync, so none that fails";
+  EXPECT_EQ(sync_directory(".").code, DosError::WriteFault);
 }
 
 TEST_F(FileTest, TheHostSyncsEveryFileAndTellsEachOnesFailure) {

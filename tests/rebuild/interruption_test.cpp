@@ -1,4 +1,8 @@
+#include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "tests/rebuild/fixture.h"
 #include "tests/support/file_faults.h"
@@ -103,26 +107,72 @@ using KvfixPowerCut = KvfixInterrupted;
 INSTANTIATE_TEST_SUITE_P(AtEveryChange, KvfixPowerCut,
                          Combine(Values(Fault::None), Values('Y', 'N')));
 
+/// What a file system keeps, at a power cut, of the changes of name that no sync of their
+/// directory covers: none, or, where it keeps no order among them, every other one.
+const std::vector<std::pair<std::string, std::function<bool(int)>>> kNameKeeping{
+    {"none kept", nullptr},
+    {"the first kept, then every other", [](int change) { return change % 2 == 0; }},
+    {"the second kept, then every other", [](int change) { return change % 2 == 1; }},
+};
+
 TEST_P(KvfixPowerCut, LeavesEveryFileOldOrNewAndTheNextRunFinishes) {
   constexpr int kCut = 1;
-  int cuts = 0;
-  for (int change = 1; !HasFailure(); ++change) {
-    SCOPED_TRACE("power cut at " + std::to_string(change));
+  for (const auto& [kept, keeps_name_change] : kNameKeeping) {
+    int cuts = 0;
+    for (int change = 1; !HasFailure(); ++change) {
+      SCOPED_TRACE("power cut at " + std::to_string(change) + ", of unsynced names " + kept);
+      restore(old_files);
+      const int outcome = run_in_child([&] {
+        PowerCut disk(change);
+        disk.keeps_name_change = keeps_name_change;
+        disk.last_words = [](const PowerCut&) { return kCut; };
+        type(std::string{purge()} + "<F10> ");
+        EXPECT_EQ(run().status, 0);
+        return kUntouched;
+      });
+      if (outcome == kUntouched) break;
+      ASSERT_EQ(outcome, kCut);
+      ++cuts;
+      expect_whole_files_then_fix();
+      EXPECT_TRUE(data_set() == new_files);
+    }
+    EXPECT_GE(cuts, 20) << "each file is created, written, synced and renamed";
+  }
+}
+
+/// A directory sync fails instead.
+using KvfixDirectorySync = KvfixInterrupted;
+
+INSTANTIATE_TEST_SUITE_P(EachInTurn, KvfixDirectorySync,
+                         Combine(Values(Fault::DirectorySync), Values('Y', 'N')));
+
+TEST_P(KvfixDirectorySync, ThatFailsIsAFailedRunAndNeverShownAsCompleted) {
+  int failed = 0;
+  for (int sync = 1; !HasFailure(); ++sync) {
+    SCOPED_TRACE("failed directory sync " + std::to_string(sync));
     restore(old_files);
     const int outcome = run_in_child([&] {
-      PowerCut disk(change);
-      disk.last_words = [](const PowerCut&) { return kCut; };
-      type(std::string{purge()} + "<F10> ");
-      EXPECT_EQ(run().status, 0);
-      return kUntouched;
+      FileFaults disk(Fault::DirectorySync, sync);
+      // The first wait after the start is the last screen.
+      type(std::string{purge()} + "<F10>")
+          .then([&] {
+            EXPECT_FALSE(disk.struck() && screen().contains("Process Completed")) << screen();
+          })
+          .type(" ");
+      const platform::ProgramEnd end = run();
+      if (!disk.struck()) return kUntouched;
+      EXPECT_THAT(end.reason, HasSubstr("Input/output error"));
+      return end.status;
     });
     if (outcome == kUntouched) break;
-    ASSERT_EQ(outcome, kCut);
-    ++cuts;
+    EXPECT_EQ(outcome, 1);
+    ++failed;
     expect_whole_files_then_fix();
     EXPECT_TRUE(data_set() == new_files);
   }
-  EXPECT_GE(cuts, 20) << "each file is created, written, synced and renamed";
+  // For each new data file: its commit, the removes of its indexes, its rename and those of its
+  // indexes; and the last one, before the message. A purge makes two.
+  EXPECT_EQ(failed, purge() == 'Y' ? 9 : 5);
 }
 
 }  // namespace

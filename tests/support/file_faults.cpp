@@ -42,6 +42,15 @@ int FileFaults::remove(const std::string& path) {
   return change([&] { return Disk::remove(path); });
 }
 
+int FileFaults::sync(int descriptor) {
+  struct stat facts {};
+  const bool is_directory = ::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode);
+  if (is_directory && ++directory_syncs_ == nth_change_ && fault_ == Fault::DirectorySync) {
+    return fail(EIO);
+  }
+  return UnsyncedDisk::sync(descriptor);
+}
+
 int FileFaults::change(const std::function<int()>& call) {
   const bool is_the_one = ++changes_ == nth_change_;
   if (is_the_one && (fault_ == Fault::Failure || fault_ == Fault::CutShort)) return fail(EIO);
@@ -62,6 +71,7 @@ namespace fs = std::filesystem;
 using Identity = PowerCut::Identity;
 
 std::string directory_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string name_in(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 /// The name that an open file had when it was opened, or has been renamed to since.
 std::string path_of(int descriptor) {
@@ -129,6 +139,8 @@ int PowerCut::open(const std::string& path, int flags, int mode) {
     synced_[identity_of(facts)] = "";  // its number may be that of a file removed before
     directories_.insert(directory_of(path));
     note_made_here(path);
+    note_name_change(directory_of(path),
+                     {{name_in(path), Named{.file = identity_of(facts), .content = ""}}});
   }
   return descriptor;
 }
@@ -161,17 +173,16 @@ int PowerCut::sync(int descriptor) {
   if (S_ISDIR(facts.st_mode)) {
     const std::string directory = path_of(descriptor) + '/';
     synced_names_.erase(directory);
+    name_changes_.erase(directory);
     // What children do next there is undone from here on.
     if (watched_.contains(directory)) keep_synced_names(directory);
     return 0;
   }
   synced_.erase(identity_of(facts));
   // A name that is not yet durable still leads to the file, which now durably holds this.
-  for (auto& [directory, names] : synced_names_) {
-    for (auto& [name, named] : names) {
-      if (named.file == identity_of(facts)) named.content = read_descriptor(descriptor);
-    }
-  }
+  for_each_named([&](Named& named) {
+    if (named.file == identity_of(facts)) named.content = read_descriptor(descriptor);
+  });
   return 0;
 }
 
@@ -179,9 +190,21 @@ int PowerCut::rename(const std::string& from, const std::string& to) {
   if (is_due()) cut();
   keep_synced_names(directory_of(from));
   keep_synced_names(directory_of(to));
+  const std::optional<struct stat> moved = regular_file_at(from);
+  const std::optional<Named> named =
+      moved ? std::optional(Named{.file = identity_of(*moved), .content = synced_content(from)})
+            : std::nullopt;
   forget_file_of(to);
   const int outcome = UnsyncedDisk::rename(from, to);
-  if (outcome == 0) note_made_here(to);
+  if (outcome != 0) return outcome;
+  note_made_here(to);
+  if (!named) return outcome;
+  if (directory_of(from) == directory_of(to)) {
+    note_name_change(directory_of(to), {{name_in(from), std::nullopt}, {name_in(to), named}});
+  } else {
+    note_name_change(directory_of(from), {{name_in(from), std::nullopt}});
+    note_name_change(directory_of(to), {{name_in(to), named}});
+  }
   return outcome;
 }
 
@@ -189,7 +212,30 @@ int PowerCut::remove(const std::string& path) {
   if (is_due()) cut();
   keep_synced_names(directory_of(path));
   forget_file_of(path);
-  return UnsyncedDisk::remove(path);
+  const int outcome = UnsyncedDisk::remove(path);
+  if (outcome == 0) note_name_change(directory_of(path), {{name_in(path), std::nullopt}});
+  return outcome;
+}
+
+void PowerCut::note_name_change(const std::string& directory, NameChange change) {
+  if (synced_names_.contains(directory)) name_changes_[directory].push_back(std::move(change));
+}
+
+PowerCut::Names PowerCut::names_after_cut(const std::string& directory) const {
+  Names names = synced_names_.at(directory);
+  const auto changes = name_changes_.find(directory);
+  if (!keeps_name_change || changes == name_changes_.end()) return names;
+  for (std::size_t each = 0; each < changes->second.size(); ++each) {
+    if (!keeps_name_change(static_cast<int>(each))) continue;
+    for (const auto& [name, named] : changes->second[each]) {
+      if (named) {
+        names[name] = *named;
+      } else {
+        names.erase(name);
+      }
+    }
+  }
+  return names;
 }
 
 void PowerCut::keep_synced_content(int descriptor) {
@@ -249,6 +295,7 @@ void PowerCut::take_childrens_changes() {
   // Only now, since the names kept lead to the bytes that the files durably hold.
   for (const std::string& directory : synced_directories) {
     synced_names_.erase(directory);
+    name_changes_.erase(directory);
     if (watched_.contains(directory)) keep_synced_names(directory);
   }
 }
@@ -264,9 +311,20 @@ void PowerCut::forget_file_of(const std::string& path) {
   const std::optional<struct stat> facts = regular_file_at(path);
   if (!facts || facts->st_nlink > 1) return;
   for (auto& [directory, known] : watched_) known.erase(identity_of(*facts));
+  for_each_named([&](Named& named) {
+    if (named.file == identity_of(*facts)) named.file.reset();
+  });
+}
+
+void PowerCut::for_each_named(const std::function<void(Named&)>& call) {
   for (auto& [directory, names] : synced_names_) {
-    for (auto& [name, named] : names) {
-      if (named.file == identity_of(*facts)) named.file.reset();
+    for (auto& [name, named] : names) call(named);
+  }
+  for (auto& [directory, changes] : name_changes_) {
+    for (NameChange& change : changes) {
+      for (auto& [name, named] : change) {
+        if (named) call(*named);
+      }
     }
   }
 }
@@ -282,7 +340,8 @@ void PowerCut::cut(const std::optional<Torn>& torn) {
   // All is read before anything is written, since files may have swapped their names.
   Files restored;
   std::vector<std::string> removed;
-  for (const auto& [directory, names] : synced_names_) {
+  for (const auto& [directory, synced_names] : synced_names_) {
+    const Names names = names_after_cut(directory);
     for (const std::string& name : regular_files_in(directory)) {
       if (!names.contains(name)) removed.push_back(directory + name);
     }

@@ -14,11 +14,12 @@
 namespace test {
 
 enum class Fault {
-  None,      ///< only counts
-  Failure,   ///< this one change fails with an I/O error
-  CutShort,  ///< half of this write is stored and the rest fails; the disk then recovers
-  DiskFull,  ///< from here on no file can grow; a write that would is stored in part
-  Death,     ///< this change is the last: the process is killed (see `run_in_child`)
+  None,           ///< only counts
+  Failure,        ///< this one change fails with an I/O error
+  CutShort,       ///< half of this write is stored and the rest fails; the disk then recovers
+  DiskFull,       ///< from here on no file can grow; a write that would is stored in part
+  Death,          ///< this change is the last: the process is killed (see `run_in_child`)
+  DirectorySync,  ///< the n-th sync of a directory, counted apart from the changes, fails with EIO
 };
 
 /// While it exists, the n-th change to the disk (counted from 1) meets a fault. A change is a host
@@ -30,6 +31,7 @@ class FileFaults : public UnsyncedDisk {
       : fault_(fault), nth_change_(nth_change) {}
 
   int changes() const { return changes_; }
+  int directory_syncs() const { return directory_syncs_; }
 
   /// Whether the fault has made a call fail.
   bool struck() const { return struck_; }
@@ -38,6 +40,7 @@ class FileFaults : public UnsyncedDisk {
   int truncate(int descriptor, std::int64_t size) override;
   int rename(const std::string& from, const std::string& to) override;
   int remove(const std::string& path) override;
+  int sync(int descriptor) override;
 
  private:
   int change(const std::function<int()>& call);
@@ -46,6 +49,7 @@ class FileFaults : public UnsyncedDisk {
   Fault fault_;
   int nth_change_;
   int changes_ = 0;
+  int directory_syncs_ = 0;
   bool struck_ = false;
 };
 
@@ -63,6 +67,12 @@ class PowerCut : public UnsyncedDisk {
       : nth_change_(nth_change), kept_sectors_(kept_sectors) {}
 
   std::function<int(const PowerCut&)> last_words = [](const PowerCut&) { return 0; };
+  /// With none, a file system that keeps the order of changes of name, or only the whole lot: the
+  /// cut undoes every one that no sync of its directory followed. Else one that keeps each or loses
+  /// it on its own: this is asked of each such change in a directory, counted there from 0, and
+  /// those kept are made on the names that its last sync left, in their order. A rename is one
+  /// change. What children do there is undone in either.
+  std::function<bool(int)> keeps_name_change;
   /// Runs at each sync, for the time that it takes on a slow disk.
   std::function<void()> while_syncing;
 
@@ -97,6 +107,8 @@ class PowerCut : public UnsyncedDisk {
     std::string content;
   };
   using Names = std::map<std::string, Named>;
+  /// What one change of name did: names that now lead to a file, or to none.
+  using NameChange = std::vector<std::pair<std::string, std::optional<Named>>>;
 
   struct Torn {
     std::string path;
@@ -112,7 +124,11 @@ class PowerCut : public UnsyncedDisk {
   void note_made_here(const std::string& path);
   void keep_synced_content(int descriptor);
   void keep_synced_names(const std::string& directory);
+  void note_name_change(const std::string& directory, NameChange change);
+  Names names_after_cut(const std::string& directory) const;
   void forget_file_of(const std::string& path);
+  /// Each name kept for a cut: as its directory was synced, and as changes since then gave it.
+  void for_each_named(const std::function<void(Named&)>& call);
   std::string synced_content(const std::string& path) const;
   [[noreturn]] void cut(const std::optional<Torn>& torn = std::nullopt);
 
@@ -126,6 +142,8 @@ class PowerCut : public UnsyncedDisk {
   std::set<std::string> directories_;
   /// The directories whose names changed since their last sync.
   std::map<std::string, Names> synced_names_;
+  /// The changes there since then, by their names in the directory.
+  std::map<std::string, std::vector<NameChange>> name_changes_;
   /// The directories that children change, with the files known there: those that were there
   /// at the start, or that this process made or renamed into them.
   std::map<std::string, std::set<Identity>> watched_;

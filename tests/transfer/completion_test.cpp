@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/file.h"
+#include "platform/program.h"
 #include "tests/support/file_faults.h"
 #include "tests/transfer/export/export_test.h"
 #include "transfer/import/import.h"
@@ -63,6 +66,44 @@ TEST_F(PowerCutAtAScreen, AfterTheExportKeepsTheWholeFile) {
   cut_at(keys, "Output Control Window", [&] { run_export(people); });
   ASSERT_TRUE(scratch.exists("OUT.TXT"));
   EXPECT_EQ(scratch.read("OUT.TXT"), exported);
+}
+
+/// Runs the job (its keys and its call) in a process of its own with each directory sync in turn
+/// failing, and has each end that met such a failure checked there. Gives their number.
+int fail_each_directory_sync(const std::function<void()>& job,
+                             const std::function<void(const platform::ProgramEnd&)>& check) {
+  constexpr int kUntouched = 2;
+  for (int sync = 1;; ++sync) {
+    SCOPED_TRACE("failed directory sync " + std::to_string(sync));
+    const int outcome = run_in_child([&] {
+      const FileFaults faults(Fault::DirectorySync, sync);
+      const platform::ProgramEnd end = platform::run_to_end(job);
+      if (!faults.struck()) return kUntouched;
+      check(end);
+      return 0;
+    });
+    if (outcome != 0) return sync - 1;
+  }
+}
+
+/// The export's file is its one new name; the import only writes files that are there already.
+using ExportWithFailingSync = ExportTest;
+
+TEST_F(ExportWithFailingSync, OfTheNewFilesNameFailsTheProgram) {
+  define_four_people();
+  const int failed = fail_each_directory_sync(
+      [&] {
+        // The next screen after a written file.
+        type(kToCriteria).type(kAsStored).type(kToTextFile).expect_text("Output Control Window");
+        type(kLeave);
+        run_export(people);
+      },
+      [&](const platform::ProgramEnd& end) {
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.reason, "Cannot write C:\\OUT.TXT: Input/output error");
+        std::filesystem::remove(scratch.home() / "OUT.TXT");
+      });
+  EXPECT_EQ(failed, 1);
 }
 
 }  // namespace

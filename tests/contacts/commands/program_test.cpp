@@ -1,4 +1,7 @@
+#include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "contacts/commands/menu_items.h"
 #include "runtime/database/io_error.h"
@@ -124,6 +127,46 @@ TEST_F(Program, ASaveThatTheDiskRefusesIsNeverTakenForDone) {
   }
   EXPECT_THAT(changed, IsEmpty());
   EXPECT_EQ(after.size(), before.size());
+}
+
+TEST_F(Program, ADataFileMadeAtTheStartIsNotTakenForMadeUntilItsNamesAreSaved) {
+  watching = false;
+  given_three_contacts();
+  const auto remove_schedule = [&] {
+    std::filesystem::remove(scratch.home() / data_file_name(FileId::Schedule));
+    for (const IndexDefinition& index : indexes_of(FileId::Schedule)) {
+      std::filesystem::remove(scratch.home() / index_file_name(index.id));
+    }
+  };
+  int failed = 0;
+  for (int sync = 1; !HasFailure(); ++sync) {
+    SCOPED_TRACE("failed directory sync " + std::to_string(sync));
+    remove_schedule();
+    const int outcome = run_in_child([&] {
+      const FileFaults faults(Fault::DirectorySync, sync);
+      // The key that ends the fatal error's box, or leaves the main loop.
+      set_key_source([keys = std::string("qy")]() mutable -> std::optional<runtime::Key> {
+        if (keys.empty()) return std::nullopt;
+        const char key = keys.front();
+        keys.erase(0, 1);
+        return runtime::character_key(key);
+      });
+      const platform::ProgramEnd end = run_to_end();
+      if (!faults.struck()) {
+        EXPECT_EQ(end.status, 0) << end.reason;
+        return 2;
+      }
+      EXPECT_NE(end.status, 0);
+      EXPECT_TRUE(screen().contains("Database I/O Fatal Error")) << screen();
+      EXPECT_THAT(end.reason, HasSubstr("Input/output error"));
+      return 0;
+    });
+    if (outcome == 2) break;
+    EXPECT_EQ(outcome, 0);
+    ++failed;
+  }
+  EXPECT_EQ(failed, 1 + std::ssize(indexes_of(FileId::Schedule)))
+      << "the data file's name, and then each index's";
 }
 
 TEST_F(Program, ASaverDelayThatCannotBeStoredIsReportedAtTheEnd) {
