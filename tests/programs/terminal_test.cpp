@@ -192,7 +192,8 @@ std::string status_field(int process, int number) {
   std::ifstream status("/proc/" + std::to_string(process) + "/stat");
   std::string line;
   std::getline(status, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 1));  // past the name, which may hold blanks
+  // Past the name, which may hold blanks.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
   std::string field;
   for (int i = 3; i <= number; ++i) fields >> field;
   return field;
@@ -348,8 +349,8 @@ TEST_F(RealTerminal, NoProgramShowsTheTerminalsPadding) {
       {{"./install"}, {{"Welcome to Telvinor", "<Esc>"}, {"Press any Key", "x"}}, TELVINOR_DIST},
   };
   // The program waits for the file GO, so that all it sends is recorded.
-  const std::string waiting = "until [ -e '" + (scratch.home() / "GO").string() +
-                              "' ]; do sleep 0.02; done; exec \"$@\"";
+  const std::string waiting =
+      "until [ -e '" + (scratch.home() / "GO").string() + "' ]; do sleep 0.02; done; exec \"$@\"";
   const std::filesystem::path output = scratch.home() / "OUTPUT";
   for (const char* kind : {"vt100", "vt102"}) {
     for (const Run& run : runs) {
