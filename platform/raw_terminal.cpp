@@ -124,8 +124,9 @@ int put_padded(int byte) {
 }
 
 /// A string of the terminal's description as the terminfo library sends it: with padding such as
-/// the "$<50>" of a VT100's clear honoured or dropped, never as text. Empty when the terminal lacks
-/// it. A description that delays by waiting, rather than with pad characters, gets no delay.
+/// the "$<50>" of a VT100's clear honoured with pad characters or dropped, never sent as text.
+/// Empty when the terminal lacks it. A description whose padding is a wait, not pad characters,
+/// waits here instead.
 std::string sendable(const char* name) {
   const std::string text = capability(name);
   std::string sent;

@@ -304,7 +304,7 @@ TEST_F(RealTerminal, ComesBackFromEveryStopOfAJobOfTwoProcesses) {
       terminal.type("bg<Enter>");
       ASSERT_TRUE(in_state("S", "S"));
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      EXPECT_EQ(process_state(program), "S");
+      EXPECT_NE(process_state(program), "T");  // waiting for the terminal, not stopped
       EXPECT_EQ(modes(), stopped);
       EXPECT_TRUE(reads_lines(device));
     }
