@@ -5,10 +5,12 @@
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -20,6 +22,10 @@
 #include "platform/palette.h"
 #include "platform/program.h"
 #include "platform/signals.h"
+
+// The terminfo library's own header would make a macro of every capability's name: `columns`,
+// `lines` and `clear_screen` among them.
+extern "C" int tputs(const char* text, int lines_affected, int (*put)(int));
 
 namespace platform {
 namespace {
@@ -48,6 +54,7 @@ struct WayBack {
   std::string mode_resets;
   std::string screen_resets;  ///< what `endwin` would send, once what the program drew is cleared
   std::string screen_sets;    ///< the alternate screen and the modes
+  std::atomic<bool> held = false;  ///< whether the terminal is in the program's modes
 };
 
 WayBack& way_back() {
@@ -59,15 +66,47 @@ void send(std::string_view bytes) {
   std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
-void put_terminal_back() {
-  send(way_back().mode_resets);
-  send(way_back().screen_resets);
-  tcsetattr(STDIN_FILENO, TCSANOW, &way_back().line_settings);
+/// Whether a shell has taken the terminal from the program's process group. A terminal that is not
+/// the controlling one has no owner to heed.
+bool in_background() {
+  const pid_t owner = tcgetpgrp(STDIN_FILENO);
+  return owner >= 0 && owner != getpgrp();
 }
 
+bool same_line_settings(const termios& one, const termios& other) {
+  return one.c_iflag == other.c_iflag && one.c_oflag == other.c_oflag &&
+         one.c_cflag == other.c_cflag && one.c_lflag == other.c_lflag &&
+         std::equal(std::begin(one.c_cc), std::end(one.c_cc), std::begin(other.c_cc));
+}
+
+/// Safe in a signal handler. A stop is sent to the whole job, and once the rest of it has stopped
+/// the shell may take the terminal and set its own line settings before this runs: those are kept.
+void put_terminal_back() {
+  WayBack& way = way_back();
+  if (!way.held.exchange(false)) return;
+  send(way.mode_resets);
+  send(way.screen_resets);
+  termios now{};
+  const bool still_ours =
+      tcgetattr(STDIN_FILENO, &now) == 0 && same_line_settings(now, way.raw_settings);
+  if (!in_background() || still_ours) tcsetattr(STDIN_FILENO, TCSANOW, &way.line_settings);
+}
+
+/// Safe in a signal handler. A continue can come while the job is in the background, after `bg`
+/// or from a shell that continues a job before it hands over the terminal. Then the program waits
+/// for the terminal, as it would stopped, but not in a stop of its own, which nobody would end when
+/// the job's shell is a script waiting for the program. An ending signal ends the wait, and leaves
+/// the terminal to the shell.
 void take_terminal_again() {
-  tcsetattr(STDIN_FILENO, TCSANOW, &way_back().raw_settings);
-  send(way_back().screen_sets);
+  WayBack& way = way_back();
+  constexpr timespec kGlance{.tv_sec = 0, .tv_nsec = 20'000'000};
+  while (in_background()) {
+    if (ending_signal()) return;
+    nanosleep(&kGlance, nullptr);
+  }
+  if (way.held.exchange(true)) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &way.raw_settings);
+  send(way.screen_sets);
 }
 
 /// Empty when the terminal lacks it.
@@ -76,10 +115,32 @@ std::string capability(const char* name) {
   return text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1 ? text : "";
 }
 
+/// Where `tputs` puts what it sends, since it takes nothing to say where.
+std::string* padded_output = nullptr;
+
+int put_padded(int byte) {
+  padded_output->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+/// A string of the terminal's description as the terminfo library sends it: with padding such as
+/// the "$<50>" of a VT100's clear honoured with pad characters or dropped, never sent as text.
+/// Empty when the terminal lacks it. A description whose padding is a wait, not pad characters,
+/// waits here instead.
+std::string sendable(const char* name) {
+  const std::string text = capability(name);
+  std::string sent;
+  if (text.empty()) return sent;
+  padded_output = &sent;
+  tputs(text.c_str(), 1, put_padded);
+  padded_output = nullptr;
+  return sent;
+}
+
 bool has_cursor_styles() { return !capability("Ss").empty(); }
 
 /// Blanks the screen in the terminal's own colours.
-std::string clearing() { return "\x1B[m" + capability("clear"); }
+std::string clearing() { return "\x1B[m" + sendable("clear"); }
 
 std::string_view terminal_name() {
   const char* name = std::getenv("TERM");
@@ -191,7 +252,8 @@ void ask_to_grow(int rows_needed) {
 }  // namespace
 
 RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
-  WayBack& way = way_back() = {};
+  WayBack& way = way_back();
+  way.mode_resets.clear();
   tcgetattr(STDIN_FILENO, &way.line_settings);
   choose_utf8_locale();
   start_curses();
@@ -207,13 +269,13 @@ RawTerminal::RawTerminal() : dialect_(dialect_of(terminal_name())) {
     use(kReportCtrlEnter);
   }
   // The keypad in the mode that the entry's key strings are for.
-  const std::string keypad_on = capability("smkx");
-  const std::string keypad_off = capability("rmkx");
+  const std::string keypad_on = sendable("smkx");
+  const std::string keypad_off = sendable("rmkx");
   use({keypad_on, keypad_off});
   if (has_cursor_styles()) way.mode_resets += kUsersCursor;
   // Without an alternate screen, the shell's lines would go on below the last screen.
-  way.screen_resets = clearing() + capability("cnorm") + capability("rmcup");
-  way.screen_sets = capability("smcup") + mode_settings_;
+  way.screen_resets = clearing() + sendable("cnorm") + sendable("rmcup");
+  way.screen_sets = sendable("smcup") + mode_settings_;
   resume();
 }
 
@@ -221,6 +283,7 @@ RawTerminal::~RawTerminal() { suspend(); }
 
 void RawTerminal::show(std::span<const Cell> cells, Cursor cursor) {
   resume();
+  if (!way_back().held) return;  // a stop has left it to the shell, and the program is ending
   if (take_continue_signal()) follow_continuation();
   rows_needed_ = static_cast<int>(cells.size()) / kScreenColumns;
   follow_terminal_size();
@@ -244,23 +307,26 @@ bool RawTerminal::is_too_small() const {
 }
 
 void RawTerminal::ring_bell() {
-  if (!suspended_) beep();
+  if (!suspended_ && way_back().held) beep();
 }
 
 void RawTerminal::suspend() {
   if (suspended_) return;
   suspended_ = true;
   on_stop(nullptr, nullptr);
-  send(way_back().mode_resets);
-  send(clearing());
-  endwin();
-  if (capability("rmcup").empty()) send(clearing());  // for the cursor, which `endwin` moves down
+  if (way_back().held.exchange(false)) {
+    send(way_back().mode_resets);
+    send(clearing());
+    endwin();
+    if (capability("rmcup").empty()) send(clearing());  // for the cursor, which `endwin` moves down
+  }
   on_crash(nullptr);
 }
 
 void RawTerminal::resume() {
   if (!suspended_) return;
   suspended_ = false;
+  way_back().held = true;
   on_crash(put_terminal_back);
   wrefresh(stdscr);
   send(mode_settings_);

@@ -57,8 +57,17 @@ void note_resize(int signal) {
 
 /// Stops the program the way the signal would have, between putting the terminal back and taking
 /// it again. The signal is blocked while its handler runs, so it is let through to stop here.
+///
+/// SIGTTOU is blocked meanwhile: once the rest of the job has stopped, its shell may take the
+/// terminal before this has put it back, and SIGTTOU would then stop the program inside the
+/// handler. A continue would end that stop and only reach the stop below.
 void stop_here(int signal) {
   const int interrupted_errno = errno;
+  sigset_t terminal_output;
+  sigemptyset(&terminal_output);
+  sigaddset(&terminal_output, SIGTTOU);
+  sigset_t former_mask;
+  sigprocmask(SIG_BLOCK, &terminal_output, &former_mask);
   if (const auto before = signals.before_stop.load()) before();
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
@@ -68,11 +77,12 @@ void stop_here(int signal) {
   sigaddset(&stopping, signal);
   raise(signal);
   sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
-  // Here the program has been continued; the handler's end blocks the signal again.
+  // Here the program has been continued.
   action.sa_handler = stop_here;
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal, &action, nullptr);
   if (const auto after = signals.after_stop.load()) after();
+  sigprocmask(SIG_SETMASK, &former_mask, nullptr);
   signals.continued = true;
   raise_alert(signal);
   errno = interrupted_errno;

@@ -18,7 +18,8 @@ void stop_watching_signals();
 void on_crash(void (*last_aid)());
 
 /// While set, a stop (SIGTSTP) calls `before` and then stops the program; on continuing it calls
-/// `after`. Both must be safe inside a signal handler. Null for neither, and a plain stop.
+/// `after`. Both must be safe inside a signal handler, and run with SIGTTOU blocked, so that their
+/// work on the terminal never stops the program. Null for neither, and a plain stop.
 void on_stop(void (*before)(), void (*after)());
 
 /// Whether the program has been stopped and continued since the last call.

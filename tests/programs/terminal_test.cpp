@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/data_set_builder.h"
 #include "tests/support/scratch.h"
 #include "tests/support/tmux.h"
 
@@ -184,12 +187,21 @@ std::vector<int> children_of(int process) {
   return children;
 }
 
-std::string process_state(int process) {
+/// A field of a process's status line, numbered from 1 as the manual of /proc numbers them.
+std::string status_field(int process, int number) {
   std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  std::getline(status, line);
+  // Past the name, which may hold blanks.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
   std::string field;
-  for (int i = 0; i < 3; ++i) status >> field;  // the process, its name and its state
+  for (int i = 3; i <= number; ++i) fields >> field;
   return field;
 }
+
+std::string process_state(int process) { return status_field(process, 3); }
+int process_group(int process) { return std::stoi(status_field(process, 5)); }
+int terminals_process_group(int process) { return std::stoi(status_field(process, 8)); }
 
 TEST_F(RealTerminal, StepsAsideForAStopAndComesBackOnContinuing) {
   // A shell with job control, so that the stop is not discarded, as it is in a group that no shell
@@ -225,6 +237,90 @@ fg)";
   EXPECT_TRUE(terminal.terminal_restored());
 }
 
+/// Whether a terminal has the line settings that a shell reads lines with.
+bool reads_lines(const std::string& device) {
+  const int terminal = open(device.c_str(), O_RDONLY | O_NOCTTY);
+  termios settings{};
+  const bool known = terminal >= 0 && tcgetattr(terminal, &settings) == 0;
+  if (terminal >= 0) close(terminal);
+  return known && (settings.c_lflag & ICANON) != 0 && (settings.c_lflag & ECHO) != 0;
+}
+
+// The program is started by a script that waits for it, not in its place, and so is one of a job
+// of two processes, of which the shell knows only the script. Once the script has stopped the shell
+// takes the terminal, and a program that was slower to stop would stop again at its first touch of
+// the terminal, from which a continue only brings it to the stop it meant. One continued in the
+// background would stop where it takes the terminal again; in both the script waits for good.
+TEST_F(RealTerminal, ComesBackFromEveryStopOfAJobOfTwoProcesses) {
+  scratch.deliver({"telvinor", "TCUA.MEN", "VQ.KVW", "starter"});
+  scratch.write_script("start", "echo $$ >JOB\n./telvinor .\necho $? >ENDED");
+  // A shell as a person has it, but with no line editing, which would change the line settings.
+  Tmux terminal({.command = {"bash", "--norc", "--noprofile", "--noediting", "-i"},
+                 .environment = {{"PS1", "shell> "}}});
+  const auto modes = [&] {
+    return terminal.query("alternate #{alternate_on} cursor #{cursor_flag} keypad " +
+                          std::string(kKeypadModes));
+  };
+  const std::string running = "alternate 1 cursor 0 keypad 11";
+  const std::string stopped = "alternate 0 cursor 1 keypad 00";
+  const std::string device = terminal.query("#{pane_tty}");
+  const auto shows_program = [&](const Screenshot& shown) {
+    return shown.contains("Quit") && modes() == running;
+  };
+  ASSERT_TRUE(terminal.wait_for("shell>"));
+  terminal.type("./start<Enter>");
+  ASSERT_TRUE(terminal.wait_until(shows_program));
+  const int job = std::stoi(scratch.read("JOB"));
+  const std::vector<int> children = children_of(job);
+  ASSERT_EQ(children.size(), 1U);
+  const int program = children.front();
+  const auto in_state = [&](const std::string& script, const std::string& telvinor) {
+    auto result = terminal.wait_until([&](const Screenshot&) {
+      return process_state(job) == script && process_state(program) == telvinor;
+    });
+    return result ? result
+                  : result << "the script is in state " << process_state(job)
+                           << " and the program in " << process_state(program);
+  };
+
+  for (int cycle = 1; cycle <= 50; ++cycle) {
+    SCOPED_TRACE("cycle " + std::to_string(cycle));
+    if (cycle % 2 == 1) {
+      kill(-process_group(program), SIGTSTP);  // as the terminal's Ctrl-Z would
+    } else {
+      // The slowest order, whose chance is small in a fast terminal: the program stops only once
+      // the shell has taken the terminal.
+      kill(job, SIGTSTP);
+      ASSERT_TRUE(terminal.wait_until([&](const Screenshot&) {
+        return terminals_process_group(program) != process_group(program);
+      }));
+      kill(program, SIGTSTP);
+    }
+    ASSERT_TRUE(in_state("T", "T"));
+    ASSERT_TRUE(terminal.wait_until([&](const Screenshot&) { return modes() == stopped; }));
+    EXPECT_TRUE(reads_lines(device));
+    EXPECT_FALSE(terminal.screen().contains("Quit"));
+    if (cycle % 5 == 0) {
+      terminal.type("bg<Enter>");
+      ASSERT_TRUE(in_state("S", "S"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      EXPECT_NE(process_state(program), "T");  // waiting for the terminal, not stopped
+      EXPECT_EQ(modes(), stopped);
+      EXPECT_TRUE(reads_lines(device));
+    }
+    terminal.type("fg<Enter>");
+    ASSERT_TRUE(terminal.wait_until(shows_program));
+  }
+  terminal.type("q");
+  ASSERT_TRUE(terminal.wait_for("Quit Database"));
+  terminal.type("<Enter>");
+  ASSERT_TRUE(terminal.wait_until([&](const Screenshot&) { return scratch.exists("ENDED"); }));
+  EXPECT_EQ(scratch.read("ENDED"), "0\n");
+  terminal.type("exit<Enter>");
+  EXPECT_EQ(terminal.exit_status(), 0);
+  EXPECT_TRUE(terminal.terminal_restored());
+}
+
 TEST_F(RealTerminal, LeavesNothingOnTheShellsScreenWithoutAnAlternateOne) {
   for (const char* kind : {"vt220", "linux"}) {
     SCOPED_TRACE(kind);
@@ -234,6 +330,48 @@ TEST_F(RealTerminal, LeavesNothingOnTheShellsScreenWithoutAnAlternateOne) {
     ASSERT_TRUE(terminal.terminal_restored());
     EXPECT_TRUE(terminal.wait_until_gone("keys: 2."));
     EXPECT_FALSE(terminal.screen().contains("ready"));
+  }
+}
+
+// A VT100's entry pads its clear, which the programs send themselves as they end, with "$<50>".
+TEST_F(RealTerminal, NoProgramShowsTheTerminalsPadding) {
+  scratch.deliver({"telvinor", "kvfix", "xfero", "TCUA.MEN", "VQ.KVW", "XFERO.DMU", "starter"});
+  DataSetBuilder().contact({{contacts::kContact.last_name, "Lee"}});
+  struct Run {
+    std::vector<std::string> command;
+    Dialogue dialogue;
+    std::filesystem::path directory = std::filesystem::current_path();
+  };
+  const std::vector<Run> runs{
+      {{"./telvinor", "."}, {{"Quit", "q"}, {"Quit Database", "<Enter>"}}},
+      {{"./kvfix", "."}, {{"F10 to Continue", "<Esc>"}}},
+      {{"./xfero", "VQ"}, {{"VQ1.DAT", "<AltX>"}, {"Quit Program", "<Enter>"}}},
+      {{"./install"}, {{"Welcome to Telvinor", "<Esc>"}, {"Press any Key", "x"}}, TELVINOR_DIST},
+  };
+  // The program waits for the file GO, so that all it sends is recorded.
+  const std::string waiting =
+      "until [ -e '" + (scratch.home() / "GO").string() + "' ]; do sleep 0.02; done; exec \"$@\"";
+  const std::filesystem::path output = scratch.home() / "OUTPUT";
+  for (const char* kind : {"vt100", "vt102"}) {
+    for (const Run& run : runs) {
+      SCOPED_TRACE(std::string(kind) + " " + run.command.front());
+      std::filesystem::remove(output);
+      std::vector<std::string> command{"sh", "-c", waiting, "sh"};
+      command.insert(command.end(), run.command.begin(), run.command.end());
+      Tmux terminal({.command = command,
+                     .directory = run.directory,
+                     .environment = {{"TERM", kind}, {"HOME", scratch.home()}}});
+      terminal.record_output(output);
+      scratch.write("GO", "");
+      ASSERT_TRUE(terminal.play(run.dialogue));
+      EXPECT_TRUE(terminal.terminal_restored());
+      std::filesystem::remove(scratch.home() / "GO");
+      const std::string sent = scratch.read(output);
+      EXPECT_THAT(sent, HasSubstr("\x1B[H\x1B[J"));
+      const std::size_t padding = sent.find("$<");
+      EXPECT_EQ(padding, std::string::npos) << "sent as text: " << sent.substr(padding, 8);
+      EXPECT_FALSE(terminal.screen().contains("$<"));
+    }
   }
 }
 
