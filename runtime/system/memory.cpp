@@ -86,9 +86,7 @@ void end_for_want_of_memory() {
 }
 
 void end_for_want_of_resources(const platform::Status& failure) {
-  // Without the host's word it is a file too large to be taken whole, which is the caller's matter.
-  const bool from_host = failure.host_error != 0;
-  if (failure.code == platform::DosError::NotEnoughMemory && from_host) end_for_want_of_memory();
+  if (failure.code == platform::DosError::NotEnoughMemory) end_for_want_of_memory();
   if (failure.code == platform::DosError::TooManyOpenFiles) fatal_memory_box("Too many open files");
 }
 

@@ -31,7 +31,8 @@ void init_heap_module();
 [[noreturn]] void end_for_want_of_memory();
 
 /// When the host refused a call for want of memory or of a file handle, ends the program with a
-/// box that says which. A program that cannot have either cannot go on with its work.
+/// box that says which. A program that cannot have either cannot go on with its work. A file too
+/// large to be read whole is the caller's matter.
 void end_for_want_of_resources(const platform::Status& failure);
 
 using HeapBlock = std::unique_ptr<char[]>;
