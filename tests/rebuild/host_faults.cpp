@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "platform/side_by_side.h"
 
@@ -38,6 +39,7 @@ struct Countdown {
 
 constinit Countdown thread_starts;
 constinit Countdown worker_reads;
+constinit Countdown throwing_reads;
 
 template <class Function>
 Function* real(const char* name) {
@@ -55,6 +57,7 @@ ssize_t read_or_fail(const char* name, int descriptor, void* bytes, size_t count
     errno = EIO;
     return -1;
   }
+  if (!on_main_thread() && throwing_reads.is_due()) throw std::logic_error("a bug beneath a read");
   return host(descriptor, bytes, count, offset);
 }
 
@@ -102,7 +105,7 @@ void* allocate(std::size_t bytes) {
 void* allocate(std::size_t bytes, const std::nothrow_t&) noexcept {
   try {
     return allocate(bytes);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {  // whatever the new handler throws, as the C++ library's own does
     return nullptr;
   }
 }
@@ -128,6 +131,10 @@ bool ShortOfMemory::handled_on_a_pool_thread() const { return heap.handled_on_po
 RefusedThread::RefusedThread(int nth) { thread_starts.arm(nth); }
 RefusedThread::~RefusedThread() { thread_starts.arm(0); }
 bool RefusedThread::struck() const { return thread_starts.struck; }
+
+ThrowingWorkerRead::ThrowingWorkerRead(int nth) { throwing_reads.arm(nth); }
+ThrowingWorkerRead::~ThrowingWorkerRead() { throwing_reads.arm(0); }
+bool ThrowingWorkerRead::struck() const { return throwing_reads.struck; }
 
 FailedWorkerRead::FailedWorkerRead(int nth) { worker_reads.arm(nth); }
 FailedWorkerRead::~FailedWorkerRead() { worker_reads.arm(0); }

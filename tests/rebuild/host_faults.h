@@ -33,6 +33,18 @@ class FailedWorkerRead {
   bool struck() const;
 };
 
+/// While it exists, the n-th read of a file on a thread other than the main one (counted from 1)
+/// throws `std::logic_error`, as a bug beneath it would.
+class ThrowingWorkerRead {
+ public:
+  explicit ThrowingWorkerRead(int nth);
+  ~ThrowingWorkerRead();
+  ThrowingWorkerRead(const ThrowingWorkerRead&) = delete;
+  ThrowingWorkerRead& operator=(const ThrowingWorkerRead&) = delete;
+
+  bool struck() const;
+};
+
 /// While it exists, `new` can give only so many more bytes than are in use now, until some are
 /// given back; on a pool's threads alone, or on every thread. It then fails as the C++ heap does:
 /// the new handler is called, and without one `std::bad_alloc` is thrown.
