@@ -39,7 +39,7 @@ struct Countdown {
 
 constinit Countdown thread_starts;
 constinit Countdown worker_reads;
-constinit Countdown throwing_reads;
+constinit std::atomic<bool> reads_throw = false;
 
 template <class Function>
 Function* real(const char* name) {
@@ -54,10 +54,10 @@ using PositionedRead = ssize_t(int, void*, size_t, off_t);
 ssize_t read_or_fail(const char* name, int descriptor, void* bytes, size_t count, off_t offset) {
   static PositionedRead* const host = real<PositionedRead>(name);
   if (!on_main_thread() && worker_reads.is_due()) {
+    if (reads_throw) throw std::logic_error("a bug beneath a read");
     errno = EIO;
     return -1;
   }
-  if (!on_main_thread() && throwing_reads.is_due()) throw std::logic_error("a bug beneath a read");
   return host(descriptor, bytes, count, offset);
 }
 
@@ -132,11 +132,10 @@ RefusedThread::RefusedThread(int nth) { thread_starts.arm(nth); }
 RefusedThread::~RefusedThread() { thread_starts.arm(0); }
 bool RefusedThread::struck() const { return thread_starts.struck; }
 
-ThrowingWorkerRead::ThrowingWorkerRead(int nth) { throwing_reads.arm(nth); }
-ThrowingWorkerRead::~ThrowingWorkerRead() { throwing_reads.arm(0); }
-bool ThrowingWorkerRead::struck() const { return throwing_reads.struck; }
-
-FailedWorkerRead::FailedWorkerRead(int nth) { worker_reads.arm(nth); }
+FailedWorkerRead::FailedWorkerRead(int nth, Kind kind) {
+  reads_throw = kind == Kind::Bug;
+  worker_reads.arm(nth);
+}
 FailedWorkerRead::~FailedWorkerRead() { worker_reads.arm(0); }
 bool FailedWorkerRead::struck() const { return worker_reads.struck; }
 

@@ -81,7 +81,7 @@ TEST_F(KvfixThreads, ABugOnAnotherThreadEndsTheRunAsOnTheMainThread) {
   type("n<F10>");
   platform::ProgramEnd end;
   {
-    const ThrowingWorkerRead bug(1);
+    const FailedWorkerRead bug(1, FailedWorkerRead::Kind::Bug);
     end = run();
     ASSERT_TRUE(bug.struck()) << "no pass ran on another thread";
   }
