@@ -182,6 +182,7 @@ void erase_data_file_retry(DataFile& file) {
 }
 
 void erase_index_file_retry(IndexFile& index) {
+  // The keys that it has gathered go with it.
   record_call([&] { erase_index_file(index); });
 }
 
