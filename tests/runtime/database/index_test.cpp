@@ -543,6 +543,24 @@ TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
   }
 }
 
+// Apart, a page that cannot be right is damage, not a failed transfer; the engine's call reports
+// it as such.
+TEST_F(IndexTest, DamageMetApartIsDamageToo) {
+  make_index("A.K1", 37);
+  patch("A.K1", kPageSize, "\x25");  // 37 items in the first leaf
+  IndexFile index;
+  ASSERT_TRUE(open_index_file_retry(index, "A.K1", 5, Duplicates::Refused));
+  keep_pages_apart(index);
+  try {
+    add_key_apart(index, 99, numbered_key(0));
+    ADD_FAILURE() << "the key was added";
+  } catch (const FailedApart& failure) {
+    EXPECT_EQ(failure.cause, FailedApart::Cause::UnsoundIndex);
+  }
+  EXPECT_THAT(expect_fatal(IoResult::ReadError, [&] { add_key_retry(index, 99, numbered_key(0)); }),
+              ::testing::HasSubstr("damaged"));
+}
+
 TEST_F(IndexTest, ChangingARandomlyDamagedIndexNeverOverrunsOrHangs) {
   make_index("A.K1", 120);
   const std::string sound = scratch.read("A.K1");
