@@ -109,7 +109,6 @@ bool PassWorkers::has_news(std::size_t pass) const {
 
 PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patience) {
   bool is_cut_short = false;
-  std::exception_ptr ending;
   {
     const platform::MutexLock lock(mutex_);
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -117,10 +116,18 @@ PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patie
       if (news_.wait_until(mutex_, deadline) == std::cv_status::timeout) break;
     }
     is_cut_short = has_failed_ && !states_[pass].is_finished;
+  }
+  if (is_cut_short) stop();
+  // Looked at once the threads have stopped, so that what one met just then is not missed.
+  std::exception_ptr ending;
+  {
+    const platform::MutexLock lock(mutex_);
     ending = ending_;
   }
-  if (is_cut_short || ending) stop();
-  if (ending) std::rethrow_exception(ending);
+  if (ending) {
+    stop();
+    std::rethrow_exception(ending);
+  }
   const platform::MutexLock lock(mutex_);
   PassState seen = states_[pass];
   states_[pass].repeated.clear();
