@@ -79,7 +79,7 @@ void ThreadPool::serve() {
     Task task;
     {
       const MutexLock lock(mutex_);
-      while (!is_ending_ && waiting_.empty()) work_.wait(mutex_);
+      while (!is_ending_ && waiting_.empty()) mutex_.wait(work_);
       if (waiting_.empty()) return;
       task = std::move(waiting_.front());
       waiting_.pop_front();
@@ -108,7 +108,7 @@ bool TaskGroup::start(std::function<void()> task) {
 
 void TaskGroup::wait() {
   const MutexLock lock(pool_.mutex_);
-  while (running_ != 0) pool_.ended_.wait(pool_.mutex_);
+  while (running_ != 0) pool_.mutex_.wait(pool_.ended_);
 }
 
 }  // namespace platform

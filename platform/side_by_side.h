@@ -46,8 +46,8 @@ class ThreadPool {
   void serve() EXCLUDES(mutex_);
 
   Mutex mutex_;
-  std::condition_variable_any work_;             ///< for the threads
-  std::condition_variable_any ended_;            ///< for the task groups
+  std::condition_variable work_;                 ///< for the threads
+  std::condition_variable ended_;                ///< for the task groups
   std::deque<Task> waiting_ GUARDED_BY(mutex_);  ///< never more than there are idle threads
   std::size_t idle_ GUARDED_BY(mutex_) = 0;      ///< threads without a task
   bool is_ending_ GUARDED_BY(mutex_) = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 // What a lock guards, said so that Clang's thread-safety analysis (-Wthread-safety) checks that it
@@ -21,11 +23,28 @@
 
 namespace platform {
 
-/// A mutex that the analysis knows. A `std::condition_variable_any` waits on it while it is held.
+/// A mutex that the analysis knows.
 class CAPABILITY("mutex") Mutex {
  public:
   void lock() ACQUIRE() { mutex_.lock(); }
   void unlock() RELEASE() { mutex_.unlock(); }
+
+  /// Lets go of the mutex, which the caller holds, until the condition is notified (or wakes
+  /// spuriously), and takes it back.
+  void wait(std::condition_variable& condition) REQUIRES(this) {
+    std::unique_lock lock(mutex_, std::adopt_lock);
+    condition.wait(lock);
+    lock.release();
+  }
+
+  /// The same, but no later than the deadline.
+  std::cv_status wait_until(std::condition_variable& condition,
+                            std::chrono::steady_clock::time_point deadline) REQUIRES(this) {
+    std::unique_lock lock(mutex_, std::adopt_lock);
+    const std::cv_status status = condition.wait_until(lock, deadline);
+    lock.release();
+    return status;
+  }
 
  private:
   std::mutex mutex_;

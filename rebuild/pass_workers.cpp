@@ -113,7 +113,7 @@ PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patie
     const platform::MutexLock lock(mutex_);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!has_news(pass)) {
-      if (news_.wait_until(mutex_, deadline) == std::cv_status::timeout) break;
+      if (mutex_.wait_until(news_, deadline) == std::cv_status::timeout) break;
     }
     is_cut_short = has_failed_ && !states_[pass].is_finished;
   }
@@ -165,7 +165,7 @@ void PassWorkers::work() {
     std::size_t pass = 0;
     {
       const platform::MutexLock lock(mutex_);
-      while (!may_take_pass()) gate_.wait(mutex_);
+      while (!may_take_pass()) mutex_.wait(gate_);
       if (stopping_ || next_pass_ == passes_.size()) return;
       pass = next_pass_++;
     }
@@ -176,7 +176,7 @@ void PassWorkers::work() {
 bool PassWorkers::report(std::size_t pass, RecordNumber done) {
   const platform::MutexLock lock(mutex_);
   states_[pass].done = done;
-  while (paused_ && !stopping_) gate_.wait(mutex_);
+  while (paused_ && !stopping_) mutex_.wait(gate_);
   return !stopping_;
 }
 

@@ -113,8 +113,8 @@ class PassWorkers {
   std::size_t most_at_once_;
 
   platform::Mutex mutex_;
-  std::condition_variable_any news_;                 ///< for the caller
-  std::condition_variable_any gate_;                 ///< for the threads
+  std::condition_variable news_;                     ///< for the caller
+  std::condition_variable gate_;                     ///< for the threads
   std::deque<PassState> states_ GUARDED_BY(mutex_);  ///< of each pass
   std::size_t next_pass_ GUARDED_BY(mutex_) = 0;
   std::size_t released_ GUARDED_BY(mutex_) = 0;
