@@ -167,7 +167,7 @@ bool fill_index(const IndexDefinition& index, const platform::File& data, Record
           runtime::add_key_apart(keys, first + each, build_key(record, index.id));
       }
     }
-  } catch (const runtime::PageTransferFailed&) {
+  } catch (const runtime::FailedApart&) {
     return false;
   }
   return true;

@@ -323,7 +323,7 @@ void give_back_free_memory() {
 Result<std::string> read_whole_file(File& file, std::size_t limit) {
   const Result<std::int64_t> size = file.size();
   if (!size) return size.status();
-  if (static_cast<std::size_t>(*size) > limit) return Status{.code = DosError::NotEnoughMemory};
+  if (static_cast<std::size_t>(*size) > limit) return Status{.code = DosError::FileTooLarge};
   std::string content(static_cast<std::size_t>(*size), '\0');
   const Result<std::size_t> count = file.read_at(0, content);
   if (!count) return count.status();

@@ -114,7 +114,7 @@ void set_file_buffer_size(std::size_t bytes);
 /// setting a buffer size keeps from happening by itself.
 void give_back_free_memory();
 
-/// All that a file holds. One larger than `limit` gives `NotEnoughMemory`.
+/// All that a file holds. One larger than `limit` gives `FileTooLarge`.
 Result<std::string> read_whole_file(File& file, std::size_t limit);
 
 /// The same for a file that is not open.

@@ -59,12 +59,13 @@ std::string Status::reason() const {
     case DosError::TooManyOpenFiles: return "Too many open files";
     case DosError::AccessDenied: return "Access denied";
     case DosError::InvalidHandle: return "The file is not open";
-    case DosError::NotEnoughMemory: return "Too large";
+    case DosError::NotEnoughMemory: return "Not enough memory";
     case DosError::InvalidFormat: return "Not a program";
     case DosError::InvalidDrive: return "No such drive";
     case DosError::NotSameDrive: return "Not on the same drive";
     case DosError::ReadFault: return "Cannot read";
     case DosError::WriteFault: return "Cannot write";
+    case DosError::FileTooLarge: return "Too large";
   }
   return {};
 }

@@ -20,6 +20,8 @@ enum class DosError : std::uint16_t {
   NotSameDrive = 17,
   ReadFault = 100,
   WriteFault = 101,  ///< a full disk too
+  /// Too large to be taken whole: the run-time's range check error, since DOS has no number for it.
+  FileTooLarge = 201,
 };
 
 /// The outcome of a call: true when it succeeded.

@@ -59,14 +59,14 @@ ThreadPool::ThreadPool(int threads) : threads_(std::make_unique<Threads>()) {
     threads_->started.push_back(thread);
   }
   ::pthread_attr_destroy(&attributes);
-  const std::lock_guard lock(mutex_);
+  const MutexLock lock(mutex_);
   size_ = static_cast<int>(threads_->started.size());
   idle_ = threads_->started.size();
 }
 
 ThreadPool::~ThreadPool() {
   {
-    const std::lock_guard lock(mutex_);
+    const MutexLock lock(mutex_);
     is_ending_ = true;
   }
   work_.notify_all();
@@ -75,16 +75,18 @@ ThreadPool::~ThreadPool() {
 
 void ThreadPool::serve() {
   is_pool_thread = true;
-  std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return is_ending_ || !waiting_.empty(); });
-    if (waiting_.empty()) return;
-    Task task = std::move(waiting_.front());
-    waiting_.pop_front();
-    lock.unlock();
+    Task task;
+    {
+      const MutexLock lock(mutex_);
+      while (!is_ending_ && waiting_.empty()) mutex_.wait(work_);
+      if (waiting_.empty()) return;
+      task = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
     task.work();
     task.work = nullptr;  // what it holds goes before its group may end
-    lock.lock();
+    const MutexLock lock(mutex_);
     // Idle again before its group hears of the end, so that the group's next task finds it.
     ++idle_;
     --task.group->running_;
@@ -94,7 +96,7 @@ void ThreadPool::serve() {
 
 bool TaskGroup::start(std::function<void()> task) {
   {
-    const std::lock_guard lock(pool_.mutex_);
+    const MutexLock lock(pool_.mutex_);
     if (pool_.idle_ == 0) return false;
     --pool_.idle_;
     ++running_;
@@ -105,8 +107,8 @@ bool TaskGroup::start(std::function<void()> task) {
 }
 
 void TaskGroup::wait() {
-  std::unique_lock lock(pool_.mutex_);
-  pool_.ended_.wait(lock, [this] { return running_ == 0; });
+  const MutexLock lock(pool_.mutex_);
+  while (running_ != 0) pool_.mutex_.wait(pool_.ended_);
 }
 
 }  // namespace platform

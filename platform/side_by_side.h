@@ -5,7 +5,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
+
+#include "platform/thread_safety.h"
 
 // Work done side by side with the main thread, on a few threads that a run starts before it
 // begins and ends with it. A thread is never asked to start or stop in the middle of the work,
@@ -42,14 +43,14 @@ class ThreadPool {
 
   struct Threads;
 
-  void serve();
+  void serve() EXCLUDES(mutex_);
 
-  std::mutex mutex_;
-  std::condition_variable work_;   ///< for the threads
-  std::condition_variable ended_;  ///< for the task groups
-  std::deque<Task> waiting_;       ///< never more than there are idle threads
-  std::size_t idle_ = 0;           ///< threads without a task
-  bool is_ending_ = false;
+  Mutex mutex_;
+  std::condition_variable work_;                 ///< for the threads
+  std::condition_variable ended_;                ///< for the task groups
+  std::deque<Task> waiting_ GUARDED_BY(mutex_);  ///< never more than there are idle threads
+  std::size_t idle_ GUARDED_BY(mutex_) = 0;      ///< threads without a task
+  bool is_ending_ GUARDED_BY(mutex_) = false;
   std::unique_ptr<Threads> threads_;
   int size_ = 0;
 };
@@ -65,15 +66,17 @@ class TaskGroup {
 
   /// Runs the task at once on an idle thread of the pool. False, and the task is not run, when
   /// every thread is busy. The task must not throw.
-  bool start(std::function<void()> task);
+  bool start(std::function<void()> task) EXCLUDES(pool_.mutex_);
 
   /// Returns once every task started so far has ended, and its thread is idle again.
-  void wait();
+  void wait() EXCLUDES(pool_.mutex_);
 
  private:
   friend class ThreadPool;
   ThreadPool& pool_;
-  std::size_t running_ = 0;  ///< guarded by the pool's mutex
+  /// Guarded by the pool's mutex, which the pool's threads hold as their own: the analysis cannot
+  /// see that the two are one, so this is left unmarked.
+  std::size_t running_ = 0;
 };
 
 }  // namespace platform

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #include "contacts/data/keys.h"
-#include "platform/program.h"
 #include "rebuild/survey.h"
 #include "runtime/database/index_buffer.h"
 #include "runtime/database/index_page.h"
@@ -64,7 +62,7 @@ PassWorkers::PassWorkers(platform::ThreadPool& pool, const runtime::DataFile& so
       records_(source.record_count - 1),
       passes_(std::move(passes)),
       most_at_once_(static_cast<std::size_t>(std::max(threads, 1))),
-      tracks_(passes_.size()),
+      states_(passes_.size()),
       threads_(pool) {
   // Tables that are made at their first use are made here, before the threads share them.
   contacts::Record blank(file_);
@@ -79,14 +77,14 @@ PassWorkers::PassWorkers(platform::ThreadPool& pool, const runtime::DataFile& so
 
 void PassWorkers::stop() {
   {
-    const std::lock_guard lock(mutex_);
+    const platform::MutexLock lock(mutex_);
     stopping_ = true;
   }
   gate_.notify_all();
   threads_.wait();
-  const std::lock_guard lock(mutex_);
-  for (Track& track : tracks_) {
-    if (!track.state.is_finished) track.state = {.is_finished = true, .has_failed = true};
+  const platform::MutexLock lock(mutex_);
+  for (PassState& state : states_) {
+    if (!state.is_finished) state = {.is_finished = true, .has_failed = true};
   }
 }
 
@@ -104,33 +102,46 @@ int PassWorkers::threads_for(RecordNumber records) {
   return static_cast<int>(std::min(fitting, most));
 }
 
+bool PassWorkers::has_news(std::size_t pass) const {
+  const PassState& state = states_[pass];
+  return state.is_finished || !state.repeated.empty() || has_failed_;
+}
+
 PassState PassWorkers::look_at(std::size_t pass, std::chrono::milliseconds patience) {
-  std::unique_lock lock(mutex_);
-  PassState& state = tracks_[pass].state;
-  news_.wait_for(lock, patience,
-                 [&] { return state.is_finished || !state.repeated.empty() || has_failed_; });
-  if (has_failed_ && !state.is_finished) {
-    lock.unlock();
-    stop();
-    lock.lock();
+  bool is_cut_short = false;
+  {
+    const platform::MutexLock lock(mutex_);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!has_news(pass)) {
+      if (mutex_.wait_until(news_, deadline) == std::cv_status::timeout) break;
+    }
+    is_cut_short = has_failed_ && !states_[pass].is_finished;
   }
-  if (ending_) {
-    const std::exception_ptr ending = ending_;
-    lock.unlock();
+  if (is_cut_short) stop();
+  // Looked at once the threads have stopped, so that what one met just then is not missed.
+  std::exception_ptr ending;
+  {
+    const platform::MutexLock lock(mutex_);
+    ending = ending_;
+  }
+  if (ending) {
     stop();
     std::rethrow_exception(ending);
   }
-  PassState seen = state;
-  state.repeated.clear();
-  if (!seen.is_finished) seen.done = tracks_[pass].done;
+  const platform::MutexLock lock(mutex_);
+  PassState seen = states_[pass];
+  states_[pass].repeated.clear();
   return seen;
 }
 
-void PassWorkers::pause() { paused_ = true; }
+void PassWorkers::pause() {
+  const platform::MutexLock lock(mutex_);
+  paused_ = true;
+}
 
 void PassWorkers::resume() {
   {
-    const std::lock_guard lock(mutex_);
+    const platform::MutexLock lock(mutex_);
     paused_ = false;
   }
   gate_.notify_all();
@@ -138,21 +149,23 @@ void PassWorkers::resume() {
 
 void PassWorkers::release(std::size_t pass) {
   {
-    const std::lock_guard lock(mutex_);
+    const platform::MutexLock lock(mutex_);
     released_ = std::max(released_, pass + 1);
   }
   gate_.notify_all();
+}
+
+bool PassWorkers::may_take_pass() const {
+  return stopping_ || next_pass_ == passes_.size() ||
+         (!paused_ && next_pass_ < released_ + most_at_once_);
 }
 
 void PassWorkers::work() {
   for (;;) {
     std::size_t pass = 0;
     {
-      std::unique_lock lock(mutex_);
-      gate_.wait(lock, [&] {
-        return stopping_ || next_pass_ == passes_.size() ||
-               (!paused_ && next_pass_ < released_ + most_at_once_);
-      });
+      const platform::MutexLock lock(mutex_);
+      while (!may_take_pass()) mutex_.wait(gate_);
       if (stopping_ || next_pass_ == passes_.size()) return;
       pass = next_pass_++;
     }
@@ -160,51 +173,54 @@ void PassWorkers::work() {
   }
 }
 
-bool PassWorkers::may_go_on() {
-  if (paused_) {
-    std::unique_lock lock(mutex_);
-    gate_.wait(lock, [&] { return stopping_ || !paused_; });
-  }
+bool PassWorkers::report(std::size_t pass, RecordNumber done) {
+  const platform::MutexLock lock(mutex_);
+  states_[pass].done = done;
+  while (paused_ && !stopping_) mutex_.wait(gate_);
   return !stopping_;
+}
+
+void PassWorkers::repeat(std::size_t pass, RecordNumber record, std::string key) {
+  {
+    const platform::MutexLock lock(mutex_);
+    PassState& state = states_[pass];
+    state.repeated.push_back({record, std::move(key)});
+    state.done = record;
+  }
+  news_.notify_all();
 }
 
 void PassWorkers::run(std::size_t pass) {
   const contacts::IndexDefinition& index = *passes_[pass].index;
   runtime::IndexFile& draft = *passes_[pass].draft;
-  Track& track = tracks_[pass];
   RecordNumber memo_blocks = 0;
   try {
     RecordReader reader(source_);
     contacts::Record record(file_);
     for (RecordNumber place = 1; place <= records_; ++place) {
-      if (place % kRecordsPerReport == 0) {
-        track.done = place - 1;
-        if (!may_go_on()) return;
+      if (place % kRecordsPerReport == 0 && !report(pass, place - 1)) return;
+      if (!reader.read(place, record.buffer())) {
+        throw runtime::FailedApart{runtime::FailedApart::Cause::Transfer};
       }
-      if (!reader.read(place, record.buffer())) return fail(pass);
       if (record.status() == runtime::kMemoRecord) ++memo_blocks;
       if (!holds_data(record)) continue;
       std::string key = contacts::build_key(record, index.id);
-      if (!runtime::add_key_apart(draft, place, key)) {
-        const std::lock_guard lock(mutex_);
-        track.state.repeated.push_back({place, std::move(key)});
-        track.done = place;
-        news_.notify_all();
-      }
+      if (!runtime::add_key_apart(draft, place, key)) repeat(pass, place, std::move(key));
     }
-  } catch (const platform::ProgramEnd&) {
-    return fail(pass, std::current_exception());
+  } catch (const runtime::FailedApart& failure) {
+    // The pass done again on the caller's thread meets the cause there, in its own way.
+    return fail(pass, failure.cause);
   } catch (...) {
-    // Memory, or pages that outgrew their cache: the pass done again meets it the usual way.
-    return fail(pass);
+    // The end of the program, or a bug: the caller meets it as it would have without the threads.
+    return fail(pass, std::nullopt, std::current_exception());
   }
   finish(pass, memo_blocks);
 }
 
 void PassWorkers::finish(std::size_t pass, RecordNumber memo_blocks) {
   {
-    const std::lock_guard lock(mutex_);
-    PassState& state = tracks_[pass].state;
+    const platform::MutexLock lock(mutex_);
+    PassState& state = states_[pass];
     state.done = records_;
     state.memo_blocks = memo_blocks;
     state.is_finished = true;
@@ -212,10 +228,11 @@ void PassWorkers::finish(std::size_t pass, RecordNumber memo_blocks) {
   news_.notify_all();
 }
 
-void PassWorkers::fail(std::size_t pass, std::exception_ptr ending) {
+void PassWorkers::fail(std::size_t pass, std::optional<runtime::FailedApart::Cause> cause,
+                       std::exception_ptr ending) {
   {
-    const std::lock_guard lock(mutex_);
-    tracks_[pass].state = {.is_finished = true, .has_failed = true};
+    const platform::MutexLock lock(mutex_);
+    states_[pass] = {.is_finished = true, .has_failed = true, .cause = cause};
     has_failed_ = true;
     stopping_ = true;
     if (ending && !ending_) ending_ = std::move(ending);

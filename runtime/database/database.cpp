@@ -34,31 +34,44 @@ void record_call(const Operation& operation) {
   }
 }
 
+/// What a call on an index does with the keys that it has gathered (gathered_keys.h).
+enum class Gathered {
+  AddedFirst,  ///< so that the call finds the index as if each had been added at once
+  LeftToCall,  ///< the call is the one that gathers them
+};
+
+/// Every operation on an index passes here. An index kept apart reads and writes its pages by
+/// itself; here that is the engine's doing, and what it meets is the engine's error.
+template <class Operation>
+auto on_index(IndexFile& index, const Operation& operation,
+              Gathered gathered = Gathered::AddedFirst) {
+  if (!is_kept_apart(index)) return operation();
+  return reporting_failures_apart(index, [&] {
+    if (gathered == Gathered::AddedFirst) add_gathered_keys(index);
+    return operation();
+  });
+}
+
 /// Tries until the operation completes, and leaves its answer in the ok flag.
 template <class Operation>
-bool index_call(IndexFile& index, const Operation& operation) {
+bool index_call(IndexFile& index, const Operation& operation,
+                Gathered gathered = Gathered::AddedFirst) {
   RetryBudget budget{.counter = engine().index_retries};
   bool ok = false;
   const auto checked = [&] {
     if (!index.is_open()) report_io_error(index, kStatusRecord, IoResult::FileNotOpen);
     engine().result = IoResult::None;
-    ok = operation();
+    ok = on_index(index, operation, gathered);
   };
   while (!attempt(checked) && handle_io_error(budget) && !engine().latched) {
   }
   return engine().ok = ok;
 }
 
-/// An index kept apart reads and writes its pages by itself. Here that is the engine's doing: a
-/// page that cannot be read or written is the engine's I/O error. The keys that it has gathered are
-/// added first.
+/// A record-class call on a whole index.
 template <class Operation>
-auto on_index(IndexFile& index, const Operation& operation) {
-  if (!is_kept_apart(index)) return operation();
-  return reporting_transfers(index, [&] {
-    add_gathered_keys(index);
-    return operation();
-  });
+void index_file_call(IndexFile& index, const Operation& operation) {
+  record_call([&] { on_index(index, operation); });
 }
 
 /// Opens or creates. After an error the file is let go before anything else happens: closing it,
@@ -85,8 +98,9 @@ void record_change(DataFile& file, const Operation& operation) {
 }
 
 template <class Operation>
-bool key_change(IndexFile& index, const Operation& operation) {
-  const bool changed = index_call(index, operation);
+bool key_change(IndexFile& index, const Operation& operation,
+                Gathered gathered = Gathered::AddedFirst) {
+  const bool changed = index_call(index, operation, gathered);
   if (changed && engine().flush_after_key_change) flush_index_file_retry(index);
   return changed;
 }
@@ -143,11 +157,11 @@ void flush_data_file_retry(DataFile& file) {
 }
 
 void flush_index_file_retry(IndexFile& index) {
-  record_call([&] { on_index(index, [&] { flush_index_file(index); }); });
+  index_file_call(index, [&] { flush_index_file(index); });
 }
 
 void write_out_index_file_retry(IndexFile& index) {
-  record_call([&] { write_out_index_file(index); });
+  index_file_call(index, [&] { write_out_index_file(index); });
 }
 
 void abandon_index_file(IndexFile& index) {
@@ -160,7 +174,7 @@ void close_data_file_retry(DataFile& file) {
 }
 
 void close_index_file_retry(IndexFile& index) {
-  record_call([&] { on_index(index, [&] { close_index_file(index); }); });
+  index_file_call(index, [&] { close_index_file(index); });
 }
 
 void erase_data_file_retry(DataFile& file) {
@@ -168,6 +182,7 @@ void erase_data_file_retry(DataFile& file) {
 }
 
 void erase_index_file_retry(IndexFile& index) {
+  // The keys that it has gathered go with it.
   record_call([&] { erase_index_file(index); });
 }
 
@@ -219,45 +234,41 @@ RecordNumber used_record_count_retry(DataFile& file) {
 }
 
 bool add_key_retry(IndexFile& index, RecordNumber record, std::string_view key) {
-  return key_change(index, [&] {
-    if (!is_kept_apart(index)) return add_key(index, record, key);
-    return reporting_transfers(index, [&] { return add_or_gather_key(index, record, key); });
-  });
+  return key_change(
+      index,
+      [&] {
+        return is_kept_apart(index) ? add_or_gather_key(index, record, key)
+                                    : add_key(index, record, key);
+      },
+      Gathered::LeftToCall);
 }
 
 bool delete_key_retry(IndexFile& index, RecordNumber& record, std::string_view key) {
-  return key_change(
-      index, [&] { return on_index(index, [&] { return delete_key(index, record, key); }); });
+  return key_change(index, [&] { return delete_key(index, record, key); });
 }
 
 bool find_key_exact_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(
-      index, [&] { return on_index(index, [&] { return find_key_exact(index, record, key); }); });
+  return index_call(index, [&] { return find_key_exact(index, record, key); });
 }
 
 bool find_entry_retry(IndexFile& index, RecordNumber record, std::string_view key) {
-  return index_call(
-      index, [&] { return on_index(index, [&] { return find_entry(index, record, key); }); });
+  return index_call(index, [&] { return find_entry(index, record, key); });
 }
 
 bool search_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(
-      index, [&] { return on_index(index, [&] { return search_key(index, record, key); }); });
+  return index_call(index, [&] { return search_key(index, record, key); });
 }
 
 bool next_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(index,
-                    [&] { return on_index(index, [&] { return next_key(index, record, key); }); });
+  return index_call(index, [&] { return next_key(index, record, key); });
 }
 
 bool previous_key_retry(IndexFile& index, RecordNumber& record, std::string& key) {
-  return index_call(
-      index, [&] { return on_index(index, [&] { return previous_key(index, record, key); }); });
+  return index_call(index, [&] { return previous_key(index, record, key); });
 }
 
 bool next_entries_retry(IndexFile& index, std::vector<IndexEntry>& entries) {
-  return index_call(index,
-                    [&] { return on_index(index, [&] { return next_entries(index, entries); }); });
+  return index_call(index, [&] { return next_entries(index, entries); });
 }
 
 void reset_index_position(IndexFile& index) {

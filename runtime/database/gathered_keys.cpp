@@ -13,6 +13,7 @@
 #include "runtime/database/index_update.h"
 #include "runtime/database/io_error.h"
 #include "runtime/database/page_cache.h"
+#include "runtime/system/memory.h"
 
 namespace runtime {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::size_t kLongestTransfer = std::size_t{256} << 10;
 
 /// What a sound tree cannot hold: the index is then to be built again.
 void require(bool sound) {
-  if (!sound) throw PageTransferFailed{};
+  if (!sound) throw FailedApart{FailedApart::Cause::UnsoundIndex};
 }
 
 /// A split of a leaf, to be passed on to the inner pages.
@@ -168,9 +169,17 @@ void write_made_leaves(Round& round) {
 
 bool is_kept_apart(const IndexFile& index) { return index.cache && index.cache->is_apart; }
 
-void report_failed_transfer(const IndexFile& index) {
-  report_io_error(index, kStatusRecord, IoResult::WriteError,
-                  "a page could not be read or written, or was damaged");
+void report_failure_apart(const IndexFile& index, const FailedApart& failure) {
+  switch (failure.cause) {
+    case FailedApart::Cause::Transfer:
+      report_io_error(index, kStatusRecord, IoResult::WriteError,
+                      "a page could not be read or written");
+    case FailedApart::Cause::UnsoundIndex: report_damage(index, kStatusRecord);
+    case FailedApart::Cause::WantOfMemory: end_for_want_of_memory();
+    case FailedApart::Cause::EngineError: break;
+  }
+  // Only a pool's thread meets the engine's error apart, and the engine's calls are not made there.
+  throw failure;
 }
 
 void add_gathered_keys(IndexFile& index) {

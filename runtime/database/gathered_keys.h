@@ -21,7 +21,7 @@ namespace runtime {
 
 /// Adds a key to an index kept apart, or gathers it to be added with others later. The outcome is
 /// that of `add_key`: where it cannot be known without the tree, the keys gathered so far are
-/// added first. Throws `PageTransferFailed` as a cache apart does.
+/// added first. Throws `FailedApart` as a cache apart does.
 bool add_or_gather_key(IndexFile& index, RecordNumber record, std::string_view key);
 
 /// Adds the keys gathered so far, if any.
@@ -30,16 +30,17 @@ void add_gathered_keys(IndexFile& index);
 /// Whether the index has a cache of its own, and may have gathered keys.
 bool is_kept_apart(const IndexFile& index);
 
-/// Reports a page of an index kept apart that could not be read or written as the engine's I/O
-/// error, for an operation on the engine's thread.
-[[noreturn]] void report_failed_transfer(const IndexFile& index);
+/// Reports what an index kept apart met as the engine's own error, for an operation on the
+/// engine's thread: a page that could not be read or written as an I/O error, and one that cannot
+/// be right as damage.
+[[noreturn]] void report_failure_apart(const IndexFile& index, const FailedApart& failure);
 
 template <class Operation>
-auto reporting_transfers(const IndexFile& index, const Operation& operation) {
+auto reporting_failures_apart(const IndexFile& index, const Operation& operation) {
   try {
     return operation();
-  } catch (const PageTransferFailed&) {
-    report_failed_transfer(index);
+  } catch (const FailedApart& failure) {
+    report_failure_apart(index, failure);
   }
 }
 

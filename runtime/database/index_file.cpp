@@ -5,7 +5,6 @@
 
 #include "runtime/database/data_file.h"
 #include "runtime/database/file_handle.h"
-#include "runtime/database/gathered_keys.h"
 #include "runtime/database/io_error.h"
 #include "runtime/database/page_cache.h"
 
@@ -67,7 +66,6 @@ void flush_index_file(IndexFile& index) {
 
 void write_out_index_file(IndexFile& index) {
   if (!index.is_open()) return;
-  if (is_kept_apart(index)) reporting_transfers(index, [&] { add_gathered_keys(index); });
   write_back_index_pages(index);
   drop_index_pages(index);
   index.cache = allocate_page_cache();  // lets go of a cache of its own

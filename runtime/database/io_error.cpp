@@ -24,7 +24,7 @@ std::string describe(const DataFile& file, RecordNumber number, std::string_view
 
 [[noreturn]] void latch(const DataFile& file, RecordNumber number, IoResult code,
                         std::string_view cause, bool lock_conflict) {
-  if (platform::on_pool_thread()) throw FailedOnPoolThread{};
+  if (platform::on_pool_thread()) throw FailedApart{FailedApart::Cause::EngineError};
   engine().result = code;
   engine().latched = true;
   ErrorDetails& details = error_details();

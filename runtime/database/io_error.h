@@ -5,6 +5,7 @@
 
 #include "platform/result.h"
 #include "runtime/database/descriptors.h"
+#include "runtime/system/failed_apart.h"
 
 // How an error leaves the engine's inner layers. Reporting it logs it, latches it, and throws
 // `IoError` up to the call in database.h that is running. No program sees that exception.
@@ -13,12 +14,9 @@ namespace runtime {
 
 inline constexpr std::string_view kErrorLogName = "KVIOERR.OR";
 
+/// On one of a pool's threads, which neither draws nor changes the engine's state, an error throws
+/// `FailedApart` instead, and is not latched (failed_apart.h).
 struct IoError {};
-
-/// What an error on one of a pool's threads throws instead: such a thread neither draws nor
-/// changes the engine's state, and its work is done again on the main thread, which meets the
-/// error there if it is still to be met.
-struct FailedOnPoolThread {};
 
 /// What the error handler needs to know beyond the result code.
 struct ErrorDetails {

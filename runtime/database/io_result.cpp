@@ -16,9 +16,9 @@ using enum platform::DosError;
 
 // Every `DosError`, so that the compiler sees each keep its number in the engine.
 constexpr platform::DosError kErrors[] = {
-    None,         FileNotFound,  PathNotFound,    TooManyOpenFiles,
-    AccessDenied, InvalidHandle, NotEnoughMemory, InvalidFormat,
-    InvalidDrive, NotSameDrive,  ReadFault,       WriteFault,
+    None,          FileNotFound,    PathNotFound,  TooManyOpenFiles, AccessDenied,
+    InvalidHandle, NotEnoughMemory, InvalidFormat, InvalidDrive,     NotSameDrive,
+    ReadFault,     WriteFault,      FileTooLarge,
 };
 static_assert(std::ranges::all_of(kErrors, keeps_dos_number));
 }  // namespace dos

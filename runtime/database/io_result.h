@@ -61,6 +61,7 @@ constexpr IoResult io_result_of(platform::DosError error) {
     case DosError::NotSameDrive: return IoResult::NotSameDrive;
     case DosError::ReadFault: return IoResult::ReadError;
     case DosError::WriteFault: return IoResult::WriteError;
+    case DosError::FileTooLarge: return IoResult::RangeError;
   }
   return IoResult::InvalidFunction;  // a number that no `DosError` names
 }

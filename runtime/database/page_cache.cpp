@@ -70,10 +70,12 @@ void write_apart(IndexPage& page) {
 }
 
 /// False if the page is not all there.
+/// False where the page lies beyond the end of the file.
 bool read_apart(IndexFile& index, RecordNumber number, IndexPage& page) {
   const std::span<char> bytes = page.image().first(index.record_length);
   const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, number), bytes);
-  return read && *read == bytes.size();
+  if (!read) throw FailedApart{FailedApart::Cause::Transfer};
+  return *read == bytes.size();
 }
 
 void write_back(IndexPage& page) {
@@ -238,7 +240,7 @@ IndexPage& get_page(IndexFile& index, RecordNumber number) {
                                           : try_read_record(index, number, page.image()));
   const int fewest = number == index.status.root_page ? 0 : 1;
   if (!is_read || page.count() < fewest || page.count() > kFullPage) {
-    if (cache.is_apart) throw PageTransferFailed{};
+    if (cache.is_apart) throw FailedApart{FailedApart::Cause::UnsoundIndex};
     report_damage(index, number);
   }
   place_in(cache, page, index, number);
@@ -276,13 +278,14 @@ void write_back_index_pages(IndexFile& index) {
 
 void write_pages_apart(IndexFile& index, RecordNumber first, std::span<const char> images) {
   if (!index.file.write_at(offset_of(index, first), {images.data(), images.size()})) {
-    throw PageTransferFailed{};
+    throw FailedApart{FailedApart::Cause::Transfer};
   }
 }
 
 void read_pages_apart(IndexFile& index, RecordNumber first, std::span<char> images) {
   const platform::Result<std::size_t> read = index.file.read_at(offset_of(index, first), images);
-  if (!read || *read != images.size()) throw PageTransferFailed{};
+  if (!read) throw FailedApart{FailedApart::Cause::Transfer};
+  if (*read != images.size()) throw FailedApart{FailedApart::Cause::UnsoundIndex};
 }
 
 void write_pages_apart(IndexFile& index, std::vector<IndexPage*>& pages) {

@@ -8,6 +8,7 @@
 
 #include "runtime/database/descriptors.h"
 #include "runtime/database/index_page.h"
+#include "runtime/system/failed_apart.h"
 
 // The index pages that are in memory, shared by all indexes and replaced least recently used
 // first. A page stays where it is while two more are fetched, and no step holds more than three.
@@ -65,7 +66,7 @@ struct PageCache {
   std::int32_t most_recent = -1;
   std::uint64_t uses = 0;  ///< pages got so far
   /// A cache of one index that a thread of its own may fill: it touches nothing but that index and
-  /// its file, and throws `PageTransferFailed` where the engine would report an error. Once it
+  /// its file, and throws `FailedApart` where the engine would report an error. Once it
   /// holds `most_slots` pages, it gives up the least recently used to the file.
   bool is_apart = false;
   std::size_t most_slots = 0;       ///< of a cache apart
@@ -76,10 +77,6 @@ struct PageCache {
 
 /// The engine's cache, which the first call allocates.
 std::shared_ptr<PageCache> allocate_page_cache();
-
-/// What a cache apart throws where a page could not be read or written, or was damaged. The index
-/// is then in no state, and is to be built again.
-struct PageTransferFailed {};
 
 /// A cache of one index, apart from the engine's, which holds at most so many pages.
 std::shared_ptr<PageCache> allocate_own_page_cache(std::size_t most_slots);
@@ -102,7 +99,8 @@ void write_back_index_pages(IndexFile& index);
 void drop_index_pages(IndexFile& index);
 
 // For an index kept apart, on its own thread. These touch nothing but the index, its file and its
-// cache, and throw `PageTransferFailed` where the engine would report an error.
+// cache, and throw `FailedApart` where the engine would report an error: where a page could not be
+// read or written, or cannot be right. The index is then in no state, and is to be built again.
 
 /// Writes the index's changed pages and forgets them all.
 void give_up_pages_apart(IndexFile& index);

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/side_by_side.h"
 #include "platform/state.h"
+#include "runtime/system/failed_apart.h"
 #include "runtime/text/strings.h"
 
 namespace runtime {
@@ -78,7 +79,8 @@ void fatal_memory_box(std::string_view message) {
 
 void end_for_want_of_memory() {
   // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
-  if (platform::on_pool_thread()) throw std::bad_alloc();
+  // `new` passes on what its handler throws, as its callers do.
+  if (platform::on_pool_thread()) throw FailedApart{FailedApart::Cause::WantOfMemory};
   std::set_new_handler(nullptr);
   platform::program_state<Heap>().reserve.reset();
   platform::give_up_memory_reserve();
@@ -86,9 +88,7 @@ void end_for_want_of_memory() {
 }
 
 void end_for_want_of_resources(const platform::Status& failure) {
-  // Without the host's word it is a file too large to be taken whole, which is the caller's matter.
-  const bool from_host = failure.host_error != 0;
-  if (failure.code == platform::DosError::NotEnoughMemory && from_host) end_for_want_of_memory();
+  if (failure.code == platform::DosError::NotEnoughMemory) end_for_want_of_memory();
   if (failure.code == platform::DosError::TooManyOpenFiles) fatal_memory_box("Too many open files");
 }
 

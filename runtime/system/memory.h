@@ -27,11 +27,12 @@ void init_heap_module();
 
 /// The "NOT ENOUGH MEMORY" box, with the memory kept back for it given up first: for a shortage
 /// that came to light elsewhere than in an allocation. On one of a pool's threads, which never
-/// draw, it throws `std::bad_alloc` for the main thread to meet instead.
+/// draw, it throws `FailedApart` for the main thread to meet instead (failed_apart.h).
 [[noreturn]] void end_for_want_of_memory();
 
 /// When the host refused a call for want of memory or of a file handle, ends the program with a
-/// box that says which. A program that cannot have either cannot go on with its work.
+/// box that says which. A program that cannot have either cannot go on with its work. A file too
+/// large to be read whole is the caller's matter.
 void end_for_want_of_resources(const platform::Status& failure);
 
 using HeapBlock = std::unique_ptr<char[]>;

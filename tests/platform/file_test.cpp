@@ -311,7 +311,7 @@ TEST_F(FileTest, RefusesWhatItShould) {
   EXPECT_EQ(File::open("DIR", Access::Read).status().code, DosError::AccessDenied);
   EXPECT_EQ(File::create_new("dir\\data").status().code, DosError::AccessDenied);
   EXPECT_EQ(File::open("DIR\\DATA", Access::Read)->write("x").code, DosError::AccessDenied);
-  EXPECT_EQ(read_file("DIR\\DATA", 4).status().code, DosError::NotEnoughMemory);
+  EXPECT_EQ(read_file("DIR\\DATA", 4).status().code, DosError::FileTooLarge);
   ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
   EXPECT_EQ(replace_file("PIPE", "").code, DosError::AccessDenied);
   EXPECT_EQ(File().write("x").code, DosError::InvalidHandle);

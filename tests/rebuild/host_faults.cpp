@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "platform/side_by_side.h"
 
@@ -38,6 +39,7 @@ struct Countdown {
 
 constinit Countdown thread_starts;
 constinit Countdown worker_reads;
+constinit std::atomic<bool> reads_throw = false;
 
 template <class Function>
 Function* real(const char* name) {
@@ -52,6 +54,7 @@ using PositionedRead = ssize_t(int, void*, size_t, off_t);
 ssize_t read_or_fail(const char* name, int descriptor, void* bytes, size_t count, off_t offset) {
   static PositionedRead* const host = real<PositionedRead>(name);
   if (!on_main_thread() && worker_reads.is_due()) {
+    if (reads_throw) throw std::logic_error("a bug beneath a read");
     errno = EIO;
     return -1;
   }
@@ -102,7 +105,7 @@ void* allocate(std::size_t bytes) {
 void* allocate(std::size_t bytes, const std::nothrow_t&) noexcept {
   try {
     return allocate(bytes);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {  // whatever the new handler throws, as the C++ library's own does
     return nullptr;
   }
 }
@@ -129,7 +132,10 @@ RefusedThread::RefusedThread(int nth) { thread_starts.arm(nth); }
 RefusedThread::~RefusedThread() { thread_starts.arm(0); }
 bool RefusedThread::struck() const { return thread_starts.struck; }
 
-FailedWorkerRead::FailedWorkerRead(int nth) { worker_reads.arm(nth); }
+FailedWorkerRead::FailedWorkerRead(int nth, Kind kind) {
+  reads_throw = kind == Kind::Bug;
+  worker_reads.arm(nth);
+}
 FailedWorkerRead::~FailedWorkerRead() { worker_reads.arm(0); }
 bool FailedWorkerRead::struck() const { return worker_reads.struck; }
 

@@ -22,10 +22,12 @@ class RefusedThread {
 };
 
 /// While it exists, the n-th read of a file on a thread other than the main one (counted from 1)
-/// fails with an I/O error.
+/// fails with an I/O error, or throws `std::logic_error` as a bug beneath it would.
 class FailedWorkerRead {
  public:
-  explicit FailedWorkerRead(int nth);
+  enum class Kind { IoError, Bug };
+
+  explicit FailedWorkerRead(int nth, Kind kind = Kind::IoError);
   ~FailedWorkerRead();
   FailedWorkerRead(const FailedWorkerRead&) = delete;
   FailedWorkerRead& operator=(const FailedWorkerRead&) = delete;

@@ -74,6 +74,23 @@ TEST_P(KvfixHostFault, AFailureOnAnotherThreadCostsNothingButTime) {
   EXPECT_TRUE(files() == rebuilt) << "the same files as without the fault";
 }
 
+// A bug on another thread is not hidden by doing its work again: the run ends as it would had the
+// main thread met it, and leaves every file as it was.
+TEST_F(KvfixThreads, ABugOnAnotherThreadEndsTheRunAsOnTheMainThread) {
+  const Files before = files();
+  type("n<F10>");
+  platform::ProgramEnd end;
+  {
+    const FailedWorkerRead bug(1, FailedWorkerRead::Kind::Bug);
+    end = run();
+    ASSERT_TRUE(bug.struck()) << "no pass ran on another thread";
+  }
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(end.reason, "Internal error: a bug beneath a read");
+  EXPECT_THAT(drafts(), IsEmpty());
+  EXPECT_TRUE(files() == before);
+}
+
 /// So much more memory, and the run cannot go on: before the files are chosen, or as the first
 /// file is rebuilt.
 struct Shortage {

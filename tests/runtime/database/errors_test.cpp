@@ -59,8 +59,10 @@ TEST_F(DatabaseErrorTest, AnErrorOnAPoolThreadIsLeftToTheMainThread) {
       try {
         DataFile file;
         static_cast<void>(open_data_file_retry(file, "A.DAT", 30));  // of another record size
-      } catch (const FailedOnPoolThread&) {
-        outcome = Outcome::LeftToTheMainThread;
+      } catch (const FailedApart& failure) {
+        if (failure.cause == FailedApart::Cause::EngineError) {
+          outcome = Outcome::LeftToTheMainThread;
+        }
       } catch (...) {
         outcome = Outcome::Other;
       }

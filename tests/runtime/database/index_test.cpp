@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <vector>
@@ -373,6 +374,102 @@ TEST_F(IndexTest, AnIndexMadeToBeFilledGathersAndShowsEveryKeyAdded) {
   EXPECT_EQ(scratch.read("A.K2"), scratch.read("A.K1"));
 }
 
+// Every call on an index finds the keys that it has gathered, as if each had been added at once.
+TEST_F(IndexTest, EveryCallOnAnIndexFindsTheKeysItHasGathered) {
+  constexpr int kKeys = 3000;
+  constexpr RecordNumber kLowest = kKeys - 1;  // the last two keys added, still gathered
+  constexpr RecordNumber kHighest = kKeys;
+  const auto key = [](RecordNumber n) {
+    return n == kLowest ? std::string("0") : n == kHighest ? "~" : numbered_key((n * 7919) % 20011);
+  };
+  /// How many keys the file has once it is opened again.
+  const auto keys_in_file = [] {
+    IndexFile opened;
+    EXPECT_TRUE(open_index_file_retry(opened, "A.K1", 8, Duplicates::Allowed));
+    int count = 0;
+    RecordNumber record = 0;
+    std::string found;
+    while (next_key_retry(opened, record, found)) ++count;
+    close_index_file_retry(opened);
+    return count;
+  };
+  using Call = std::function<void(IndexFile&)>;
+  const std::pair<const char*, Call> calls[] = {
+      {"find_key_exact",
+       [&](IndexFile& index) {
+         RecordNumber record = 0;
+         std::string found = "~";
+         EXPECT_TRUE(find_key_exact_retry(index, record, found));
+         EXPECT_EQ(record, kHighest);
+       }},
+      {"find_entry", [&](IndexFile& index) { EXPECT_TRUE(find_entry_retry(index, kLowest, "0")); }},
+      {"search_key",
+       [&](IndexFile& index) {
+         RecordNumber record = 0;
+         std::string found = "}";
+         EXPECT_TRUE(search_key_retry(index, record, found));
+         EXPECT_EQ(record, kHighest);
+       }},
+      {"next_key",
+       [&](IndexFile& index) {
+         RecordNumber record = 0;
+         std::string found;
+         EXPECT_TRUE(next_key_retry(index, record, found));
+         EXPECT_EQ(found, "0");
+       }},
+      {"previous_key",
+       [&](IndexFile& index) {
+         RecordNumber record = 0;
+         std::string found;
+         EXPECT_TRUE(previous_key_retry(index, record, found));
+         EXPECT_EQ(found, "~");
+       }},
+      {"next_entries",
+       [&](IndexFile& index) {
+         std::vector<IndexEntry> entries;
+         EXPECT_TRUE(next_entries_retry(index, entries));
+         ASSERT_FALSE(entries.empty());
+         EXPECT_EQ(entries.front().record, kLowest);
+       }},
+      {"delete_key",
+       [&](IndexFile& index) {
+         RecordNumber record = kHighest;
+         EXPECT_TRUE(delete_key_retry(index, record, "~"));
+       }},
+      // What is written out must hold them; the rest of the index's pages are then let go of.
+      {"flush_index_file",
+       [&](IndexFile& index) {
+         flush_index_file_retry(index);
+         abandon_index_file(index);
+         EXPECT_EQ(keys_in_file(), kKeys);
+       }},
+      {"write_out_index_file",
+       [&](IndexFile& index) {
+         write_out_index_file_retry(index);
+         abandon_index_file(index);
+         EXPECT_EQ(keys_in_file(), kKeys);
+       }},
+      {"close_index_file",
+       [&](IndexFile& index) {
+         close_index_file_retry(index);
+         EXPECT_EQ(keys_in_file(), kKeys);
+       }},
+  };
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    platform::forget_program_state();
+    give_pages_apart(4);
+    IndexFile index;
+    // More keys to come than are added, so that the last ones stay gathered.
+    create_index_to_fill(index, "A.K1", 8, Duplicates::Allowed, kKeys + 1);
+    for (RecordNumber n = 1; n <= kKeys; ++n) ASSERT_TRUE(add_key_retry(index, n, key(n)));
+    ASSERT_FALSE(index.cache->pending.items.empty()) << "no key was gathered";
+    call(index);
+    EXPECT_FALSE(engine().latched);
+    abandon_index_file(index);
+  }
+}
+
 // Apart, a page that cannot be written fails the index alone, to be built again; on the engine's
 // thread it is the engine's fatal write error.
 TEST_F(IndexTest, APageThatCannotBeWrittenApartFailsTheIndexAloneOrIsFatal) {
@@ -387,8 +484,12 @@ TEST_F(IndexTest, APageThatCannotBeWrittenApartFailsTheIndexAloneOrIsFatal) {
     index.records_to_come = 500;  // gathered 500 keys at a time
     {
       const test::FileFaults faults(test::Fault::Failure, nth_write);
-      EXPECT_THROW(for (int n = 1; n <= 3000; ++n) add_key_apart(index, n, key(n)),
-                   PageTransferFailed);
+      try {
+        for (int n = 1; n <= 3000; ++n) add_key_apart(index, n, key(n));
+        ADD_FAILURE() << "the index was filled";
+      } catch (const FailedApart& failure) {
+        EXPECT_EQ(failure.cause, FailedApart::Cause::Transfer);
+      }
       EXPECT_TRUE(faults.struck());
     }
     EXPECT_FALSE(engine().latched);
@@ -440,6 +541,24 @@ TEST_F(IndexTest, DamageIsAFatalReadErrorInEitherMode) {
                   ::testing::HasSubstr("damaged"));
     }
   }
+}
+
+// Apart, a page that cannot be right is damage, not a failed transfer; the engine's call reports
+// it as such.
+TEST_F(IndexTest, DamageMetApartIsDamageToo) {
+  make_index("A.K1", 37);
+  patch("A.K1", kPageSize, "\x25");  // 37 items in the first leaf
+  IndexFile index;
+  ASSERT_TRUE(open_index_file_retry(index, "A.K1", 5, Duplicates::Refused));
+  keep_pages_apart(index);
+  try {
+    add_key_apart(index, 99, numbered_key(0));
+    ADD_FAILURE() << "the key was added";
+  } catch (const FailedApart& failure) {
+    EXPECT_EQ(failure.cause, FailedApart::Cause::UnsoundIndex);
+  }
+  EXPECT_THAT(expect_fatal(IoResult::ReadError, [&] { add_key_retry(index, 99, numbered_key(0)); }),
+              ::testing::HasSubstr("damaged"));
 }
 
 TEST_F(IndexTest, ChangingARandomlyDamagedIndexNeverOverrunsOrHangs) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <new>
 
+#include "platform/file.h"
 #include "platform/handle_limit.h"
 #include "platform/program.h"
 #include "platform/shared_memory.h"
@@ -37,6 +39,17 @@ TEST_F(System, AnExhaustedHeapShowsItsBoxAndFailsThroughTheExitRoutines) {
   EXPECT_FALSE(test::screen().contains("MEMORY"));
   EXPECT_NE(end.status, 0);
   EXPECT_TRUE(files_closed);
+}
+
+TEST_F(System, AFileTooLargeToBeReadWholeIsNoWantOfMemory) {
+  scratch.write("BIG", "12345");
+  const Status too_large = read_file("BIG", 4).status();
+  EXPECT_EQ(too_large.reason(), "Too large");
+  EXPECT_EQ(run_to_end([&] { end_for_want_of_resources(too_large); }).status, 0);
+
+  expect_text("NOT ENOUGH MEMORY Press Any Key").type("x");
+  const Status refused{.code = DosError::NotEnoughMemory, .host_error = ENOMEM};
+  EXPECT_NE(run_to_end([&] { end_for_want_of_resources(refused); }).status, 0);
 }
 
 TEST(SystemWithoutTerminal, AFatalBoxStillLeavesItsOwnReason) {
