@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,7 +20,9 @@ int threads_to_use(int most);
 /// Whether this is one of a pool's threads, which must never draw or read a key.
 bool on_pool_thread();
 
-/// Threads started at once and kept until this ends, each running one task at a time.
+/// Threads started at once and kept until this ends, each running one task at a time. Memory that
+/// a task frees at the top of its thread's heap goes back to the host at once, as no other thread
+/// could use it.
 class ThreadPool {
  public:
   /// Starts so many threads, or fewer when the host can give no more.
@@ -35,20 +36,13 @@ class ThreadPool {
 
  private:
   friend class TaskGroup;
-  struct Task {
-    std::function<void()> work;
-    class TaskGroup* group;
-  };
-
+  struct Thread;
   struct Threads;
 
-  void serve();
+  void serve(Thread& thread);
 
   std::mutex mutex_;
-  std::condition_variable work_;   ///< for the threads
   std::condition_variable ended_;  ///< for the task groups
-  std::deque<Task> waiting_;       ///< never more than there are idle threads
-  std::size_t idle_ = 0;           ///< threads without a task
   bool is_ending_ = false;
   std::unique_ptr<Threads> threads_;
   int size_ = 0;
@@ -63,8 +57,9 @@ class TaskGroup {
   TaskGroup(const TaskGroup&) = delete;
   TaskGroup& operator=(const TaskGroup&) = delete;
 
-  /// Runs the task at once on an idle thread of the pool. False, and the task is not run, when
-  /// every thread is busy. The task must not throw.
+  /// Runs the task at once on an idle thread of the pool: the first idle one in the order they
+  /// were started, so that the threads that a few tasks need are the same each time. False, and
+  /// the task is not run, when every thread is busy. The task must not throw.
   bool start(std::function<void()> task);
 
   /// Returns once every task started so far has ended, and its thread is idle again.
