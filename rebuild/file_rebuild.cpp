@@ -15,6 +15,7 @@
 #include "rebuild/repair.h"
 #include "rebuild/survey.h"
 #include "runtime/database/database.h"
+#include "runtime/database/file_handle.h"
 #include "runtime/database/index_buffer.h"
 #include "runtime/input/keyboard.h"
 
@@ -208,6 +209,11 @@ bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress, platform::Thr
   if (!build_indexes(job)) return false;
   if (mode == Mode::Purge) show_purge_counts(progress, job.counts);
   files.replace_old_files();
+  // The data file stays open, and locked, to the end of the run, and is not read again: the pages
+  // that its buffer holds or maps would only add to the memory of the files after it.
+  for (runtime::DataFile* data : {&files.old_file(), &files.copy()}) {
+    if (data->is_open()) runtime::release_buffer_of(*data);
+  }
   return true;
 }
 
