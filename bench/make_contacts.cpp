@@ -178,7 +178,8 @@ void add_contacts(int count, std::size_t notes, int every, std::string& rows) {
   runtime::DataFile data;
   open_data(FileId::Contacts, data);
   std::deque<runtime::DataFile> others(every > 0 ? kLinkedFiles.size() : 0);
-  for (std::size_t each = 0; each < others.size(); ++each) open_data(kLinkedFiles[each], others[each]);
+  for (std::size_t each = 0; each < others.size(); ++each)
+    open_data(kLinkedFiles[each], others[each]);
   Inventor invent;
   for (int number = 1; number <= count; ++number) {
     Record contact = invent_contact(invent, number);

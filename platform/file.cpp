@@ -286,8 +286,8 @@ void set_file_buffer_size(std::size_t bytes) {
   program_state<Buffering>().bytes_per_file = bytes;
 #ifdef __GLIBC__
   // A large buffer comes from the heap, not from a mapping of its own, so that once freed it stays
-  // with the allocator for the next file, whose pages then need not be faulted in again. (A buffer
-  // freed at the top of the heap goes back to the host, as the pool's threads need it to.)
+  // with the allocator for the next file, whose pages then need not be faulted in again. One freed
+  // at the top of the heap goes back to the host, as the threads of a pool need (side_by_side.h).
   constexpr int kLargestFromHeap = 32 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
 #endif

@@ -20,9 +20,9 @@ int threads_to_use(int most);
 /// Whether this is one of a pool's threads, which must never draw or read a key.
 bool on_pool_thread();
 
-/// Threads started at once and kept until this ends, each running one task at a time. Memory that
-/// a task frees at the top of its thread's heap goes back to the host at once, as no other thread
-/// could use it.
+/// Threads started at once and kept until this ends, each running one task at a time. Memory freed
+/// at the top of a heap goes back to the host once there are a few megabytes of it, since what one
+/// thread's heap kept no other thread could use.
 class ThreadPool {
  public:
   /// Starts so many threads, or fewer when the host can give no more.
