@@ -1,5 +1,6 @@
-// make_contacts COUNT [NOTES]: makes a data set of invented contacts in the current directory,
-// each with a notes memo of NOTES characters (none by default). For sqlite3 it writes the same rows
+// make_contacts COUNT [NOTES [EVERY]]: makes a data set of invented contacts in the current
+// directory, each with a notes memo of NOTES characters (none by default); with EVERY, every
+// EVERY-th contact has a row on each of the other screens. For sqlite3 it writes the same contacts
 // as CONTACTS.CSV, and their table and indexes as TABLE.SQL and INDEXES.SQL.
 //
 // The indexes come out as TELVINOR's additions would leave them, since each gets its keys in the
@@ -81,6 +82,49 @@ Record invent_contact(Inventor& invent, int number) {
   return contact;
 }
 
+/// A contact's row on another screen, as TELVINOR's forms would fill it in.
+Record invent_row(Inventor& invent, FileId file, Record& contact, runtime::DataFile& data) {
+  Record row(file);
+  row.set(screen_fields(file).record_no, contact.text(kContact.record_no));
+  row.set(screen_fields(file).mark, kCheckMark);
+  if (is_list(file)) {
+    const ListFields& fields = list_fields(file);
+    row.set_number(fields.counter, 1);
+    row.set(fields.name, contact.text(kContact.name));
+    row.set(fields.company, contact.text(kContact.company));
+    contact.set_number(fields.contact_count, 1);
+    contact.set(fields.contact_mark, kCheckMark);
+  }
+  switch (file) {
+    case FileId::Details:
+      row.set(kDetails.address_kind, "H");
+      row.set(kDetails.city, invent.word(3));
+      row.set(kDetails.referral, invent.word(2));
+      break;
+    case FileId::Categories:
+      row.set(kCategory.category, "Supplier");
+      row.set(kCategory.last_name, contact.text(kContact.last_name));
+      break;
+    case FileId::NotePage5:
+    case FileId::NotePage6:
+      row.set(note_page_fields(file).concerning, invent.word(2));
+      row.set_memo(note_page_fields(file).notes, runtime::add_memo(data, invent.word(12)));
+      break;
+    default: {
+      const ItemFields& item = item_fields(file);
+      row.set(item.kind, file == FileId::Schedule ? kCall : kMeeting);
+      row.set(item.date, invent.date());
+      row.set_number(item.hour, invent.between(1, 12));
+      row.set(item.minute_tens, std::to_string(invent.between(0, 5)));
+      row.set(item.minute_units, "0");
+      row.set(item.am_pm, "am");
+      row.set(item.description, invent.word(4));
+      if (file == FileId::Activities) row.set(kActivity.result, "Held");
+    }
+  }
+  return row;
+}
+
 /// What `spell` makes of each field that XFERO imports and exports, joined by commas.
 template <class Spell>
 std::string joined_fields(Spell spell) {
@@ -122,26 +166,35 @@ std::string invent_notes(Inventor& invent, std::size_t length) {
   return text;
 }
 
-void open_contacts(runtime::DataFile& data) {
-  const std::string name = data_file_name(FileId::Contacts);
-  if (!runtime::open_data_file_retry(data, name, record_length(FileId::Contacts))) {
+void open_data(FileId file, runtime::DataFile& data) {
+  const std::string name = data_file_name(file);
+  if (!runtime::open_data_file_retry(data, name, record_length(file))) {
     platform::fail_program("Cannot open " + name);
   }
 }
 
-void add_contacts(int count, std::size_t notes, std::string& rows) {
+/// Every `every`-th contact gets a row on each other screen; none when it is 0.
+void add_contacts(int count, std::size_t notes, int every, std::string& rows) {
   runtime::DataFile data;
-  open_contacts(data);
+  open_data(FileId::Contacts, data);
+  std::deque<runtime::DataFile> others(every > 0 ? kLinkedFiles.size() : 0);
+  for (std::size_t each = 0; each < others.size(); ++each)
+    open_data(kLinkedFiles[each], others[each]);
   Inventor invent;
   for (int number = 1; number <= count; ++number) {
     Record contact = invent_contact(invent, number);
     if (notes > 0) {
       contact.set_memo(kContact.notes, runtime::add_memo(data, invent_notes(invent, notes)));
     }
+    for (std::size_t each = 0; each < others.size() && number % every == 0; ++each) {
+      const Record row = invent_row(invent, kLinkedFiles[each], contact, others[each]);
+      runtime::add_record_retry(others[each], row.bytes());
+    }
     runtime::add_record_retry(data, contact.bytes());
     rows += joined_fields([&](const Field& field) { return '"' + contact.trimmed(field) + '"'; });
     rows += "\r\n";
   }
+  for (runtime::DataFile& other : others) runtime::close_data_file_retry(other);
   runtime::close_data_file_retry(data);
 }
 
@@ -231,9 +284,10 @@ void make_contacts() {
   const std::vector<std::string>& arguments = platform::arguments();
   const int count = runtime::leading_integer(arguments.at(1));
   const std::size_t notes = arguments.size() > 2 ? runtime::leading_integer(arguments[2]) : 0;
+  const int every = arguments.size() > 3 ? runtime::leading_integer(arguments[3]) : 0;
   make_files();
   std::string rows;
-  add_contacts(count, notes, rows);
+  add_contacts(count, notes, every, rows);
   fill_indexes();
   write_text("CONTACTS.CSV", rows);
   write_text("TABLE.SQL", table_statement());

@@ -103,21 +103,25 @@ Cost sqlite_import(const std::string& set) {
                 {".read " + set + "/TABLE.SQL", ".import --csv " + set + "/CONTACTS.CSV contacts"});
 }
 
-/// Puts back the contacts' indexes from before there were contacts, as an import leaves them, so
-/// that every index comes out new: the work that sqlite3's CREATE INDEX does.
+/// Puts back the indexes from before there were records, as an import leaves the contacts', so that
+/// every index comes out new: the work that sqlite3's CREATE INDEX does.
 void make_indexes_stale(const std::string& set) {
-  for (int number = 1; number <= 14; ++number) {
-    const std::string name = "/VQ1.K" + std::to_string(number);
-    fs::copy_file("none" + name, set + name, fs::copy_options::overwrite_existing);
+  for (const fs::directory_entry& index : fs::directory_iterator("none")) {
+    const std::string name = index.path().filename().string();
+    if (name.starts_with("VQ") && name.find(".K") != std::string::npos) {
+      fs::copy_file(index.path(), set + "/" + name, fs::copy_options::overwrite_existing);
+    }
   }
   sync();
 }
 
-Cost kvfix_rebuild(const std::string& set, bool stale) {
-  if (stale) make_indexes_stale(set);
+enum class Indexes { Sound, Stale, Purged };  ///< what KVFIX finds, or whether it purges
+
+Cost kvfix_rebuild(const std::string& set, Indexes indexes) {
+  if (indexes != Indexes::Sound) make_indexes_stale(set);
   TerminalRun kvfix({"bin/kvfix", set});
   kvfix.step("", "VQ7.DAT");
-  kvfix.step("n" + kF10, "Completed");
+  kvfix.step((indexes == Indexes::Purged ? "y" : "n") + kF10, "Completed");
   return kvfix.finish(" ");
 }
 
@@ -151,10 +155,13 @@ void measure_bulk_work(const std::string& set, const std::string& count) {
   compare(
       "CSV import", runs, [&] { return xfero_import(set); }, [&] { return sqlite_import(set); });
   compare(
-      "KVFIX, 14 indexes", runs, [&] { return kvfix_rebuild(set, true); },
+      "KVFIX, 14 indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Stale); },
       [&] { return sqlite_index(set); });
   compare(
-      "KVFIX, on sound indexes", runs, [&] { return kvfix_rebuild(set, false); },
+      "KVFIX, on sound indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Sound); },
+      [&] { return sqlite_index(set); });
+  compare(
+      "KVFIX, with a purge", runs, [&] { return kvfix_rebuild(set, Indexes::Purged); },
       [&] { return sqlite_index(set); });
   compare(
       "CSV export in company order", runs, [&] { return xfero_export(set, count); },
@@ -167,8 +174,22 @@ void measure_long_notes(const std::string& count) {
   print_heading(count + " contacts with notes", "ours", "sqlite3");
   sqlite_import("notes");
   compare(
-      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild("notes", true); },
+      "KVFIX, 14 indexes", kLongRuns, [&] { return kvfix_rebuild("notes", Indexes::Stale); },
       [&] { return sqlite_index("notes"); });
+}
+
+/// KVFIX on contacts of whom every third has a row on each other screen, whose 16 indexes it makes
+/// too: sqlite3 makes the contacts' indexes, as above.
+void measure_other_screens(const std::string& set, const std::string& count) {
+  const int runs = count.size() > 6 ? kLongestRuns : kLongRuns;
+  print_heading(count + " contacts with rows", "ours", "sqlite3");
+  sqlite_import(set);
+  compare(
+      "KVFIX, 30 indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Stale); },
+      [&] { return sqlite_index(set); });
+  compare(
+      "KVFIX, with a purge", runs, [&] { return kvfix_rebuild(set, Indexes::Purged); },
+      [&] { return sqlite_index(set); });
 }
 
 // Each of these starts at TELVINOR's first screen, and gives the seconds of its own step.
@@ -233,7 +254,9 @@ int main(int argc, char** argv) {
     bench::measure_bulk_work("few", argv[1]);
     bench::measure_bulk_work("many", argv[2]);
     bench::measure_long_notes(argv[2]);
+    bench::measure_other_screens("rows", argv[2]);
     if (argc == 4) bench::measure_bulk_work("most", argv[3]);
+    if (argc == 4) bench::measure_other_screens("most_rows", argv[3]);
     if (argc == 4) {
       bench::measure_telvinor(argv[1], argv[3], "most");
     } else {

@@ -306,17 +306,11 @@ Status File::unlock(std::int64_t offset, std::int64_t length) {
 void set_file_buffer_size(std::size_t bytes) {
   program_state<Buffering>().bytes_per_file = bytes;
 #ifdef __GLIBC__
-  // A large buffer stays with the allocator for the next file, whose pages then need not be
-  // faulted in again. That is a fifth of the time that it takes to rebuild a large index.
-  constexpr int kKeptBytes = 32 << 20;
-  ::mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-  ::mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-#endif
-}
-
-void give_back_free_memory() {
-#ifdef __GLIBC__
-  ::malloc_trim(0);
+  // A large buffer comes from the heap, not from a mapping of its own, so that once freed it stays
+  // with the allocator for the next file, whose pages then need not be faulted in again. One freed
+  // at the top of the heap goes back to the host, as the threads of a pool need (side_by_side.h).
+  constexpr int kLargestFromHeap = 32 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
 #endif
 }
 

@@ -110,10 +110,6 @@ inline constexpr std::size_t kUsualFileBuffer = std::size_t{256} << 10;
 /// The most memory that each file opened from now on may use as its buffer; 0 for no buffering.
 void set_file_buffer_size(std::size_t bytes);
 
-/// Hands the memory that freed buffers and caches left with the allocator back to the host, which
-/// setting a buffer size keeps from happening by itself.
-void give_back_free_memory();
-
 /// All that a file holds. One larger than `limit` gives `FileTooLarge`.
 Result<std::string> read_whole_file(File& file, std::size_t limit);
 

@@ -1,13 +1,14 @@
 #include "platform/side_by_side.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -18,6 +19,10 @@ constexpr std::size_t kStackBytes = std::size_t{1} << 20;
 /// What each thread takes of the address space besides: its share of the C library's heap, which it
 /// reserves whole at its first allocation.
 constexpr std::size_t kThreadHeapBytes = std::size_t{64} << 20;
+
+/// Memory freed at the top of a heap goes back to the host once there is this much of it: less than
+/// a large task holds at its end, more than it frees and takes again while it runs.
+constexpr int kKeptAtTopOfHeap = 8 << 20;
 
 /// Under a limit on the address space, the threads take at most half of it, so that the main
 /// thread's own work still fits where it would without them.
@@ -32,8 +37,19 @@ thread_local bool is_pool_thread = false;
 
 }  // namespace
 
+/// One of the pool's threads, and the task that it is given. What follows `wake` is guarded by the
+/// pool's mutex, which the analysis cannot see through `pool`, so it is left unmarked.
+struct ThreadPool::Thread {
+  ThreadPool* pool = nullptr;
+  pthread_t handle{};
+  std::condition_variable wake;
+  std::function<void()> task;
+  TaskGroup* group = nullptr;
+  bool is_busy = false;  ///< from its start until its group hears of its end
+};
+
 struct ThreadPool::Threads {
-  std::vector<pthread_t> started;
+  std::deque<Thread> started;  ///< in the order they were started
 };
 
 int threads_to_use(int most) {
@@ -46,22 +62,31 @@ int threads_to_use(int most) {
 bool on_pool_thread() { return is_pool_thread; }
 
 ThreadPool::ThreadPool(int threads) : threads_(std::make_unique<Threads>()) {
+#ifdef __GLIBC__
+  // Each thread allocates from a heap of its own, which no other thread draws on. Were all that its
+  // tasks freed kept there, seven threads would hold seven times what the largest task needed, out
+  // of the reach of the main thread's work between them. This holds for every heap of the process.
+  ::mallopt(M_TRIM_THRESHOLD, kKeptAtTopOfHeap);
+#endif
   pthread_attr_t attributes;
   ::pthread_attr_init(&attributes);
   ::pthread_attr_setstacksize(&attributes, kStackBytes);
+  const MutexLock lock(mutex_);
   for (int each = 0; each < threads; ++each) {
-    pthread_t thread{};
-    const auto serve = [](void* pool) -> void* {
-      static_cast<ThreadPool*>(pool)->serve();
+    Thread& thread = threads_->started.emplace_back();
+    thread.pool = this;
+    const auto serve = [](void* started) -> void* {
+      Thread& own = *static_cast<Thread*>(started);
+      own.pool->serve(own);
       return nullptr;
     };
-    if (::pthread_create(&thread, &attributes, serve, this) != 0) break;  // the work goes on
-    threads_->started.push_back(thread);
+    if (::pthread_create(&thread.handle, &attributes, serve, &thread) != 0) {
+      threads_->started.pop_back();
+      break;  // the work goes on
+    }
   }
   ::pthread_attr_destroy(&attributes);
-  const MutexLock lock(mutex_);
   size_ = static_cast<int>(threads_->started.size());
-  idle_ = threads_->started.size();
 }
 
 ThreadPool::~ThreadPool() {
@@ -69,40 +94,49 @@ ThreadPool::~ThreadPool() {
     const MutexLock lock(mutex_);
     is_ending_ = true;
   }
-  work_.notify_all();
-  for (const pthread_t thread : threads_->started) ::pthread_join(thread, nullptr);
+  for (Thread& thread : threads_->started) thread.wake.notify_one();
+  for (const Thread& thread : threads_->started) ::pthread_join(thread.handle, nullptr);
 }
 
-void ThreadPool::serve() {
+void ThreadPool::serve(Thread& thread) {
   is_pool_thread = true;
   for (;;) {
-    Task task;
+    std::function<void()> task;
     {
       const MutexLock lock(mutex_);
-      while (!is_ending_ && waiting_.empty()) mutex_.wait(work_);
-      if (waiting_.empty()) return;
-      task = std::move(waiting_.front());
-      waiting_.pop_front();
+      while (!is_ending_ && !thread.task) mutex_.wait(thread.wake);
+      if (!thread.task) return;
+      task = std::exchange(thread.task, nullptr);
     }
-    task.work();
-    task.work = nullptr;  // what it holds goes before its group may end
+    task();
+    task = nullptr;  // what it holds goes before its group may end
     const MutexLock lock(mutex_);
     // Idle again before its group hears of the end, so that the group's next task finds it.
-    ++idle_;
-    --task.group->running_;
+    thread.is_busy = false;
+    --thread.group->running_;
     ended_.notify_all();
   }
 }
 
 bool TaskGroup::start(std::function<void()> task) {
+  ThreadPool::Thread* idle = nullptr;
   {
     const MutexLock lock(pool_.mutex_);
-    if (pool_.idle_ == 0) return false;
-    --pool_.idle_;
+    // What the first thread's heap kept of its last task then serves its next, and a thread that
+    // is seldom needed keeps little.
+    for (ThreadPool::Thread& thread : pool_.threads_->started) {
+      if (!thread.is_busy) {
+        idle = &thread;
+        break;
+      }
+    }
+    if (idle == nullptr) return false;
+    idle->is_busy = true;
+    idle->task = std::move(task);
+    idle->group = this;
     ++running_;
-    pool_.waiting_.push_back({std::move(task), this});
   }
-  pool_.work_.notify_one();
+  idle->wake.notify_one();
   return true;
 }
 

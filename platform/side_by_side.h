@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -22,7 +21,9 @@ int threads_to_use(int most);
 /// Whether this is one of a pool's threads, which must never draw or read a key.
 bool on_pool_thread();
 
-/// Threads started at once and kept until this ends, each running one task at a time.
+/// Threads started at once and kept until this ends, each running one task at a time. Memory freed
+/// at the top of a heap goes back to the host once there are a few megabytes of it, since what one
+/// thread's heap kept no other thread could use.
 class ThreadPool {
  public:
   /// Starts so many threads, or fewer when the host can give no more.
@@ -36,20 +37,13 @@ class ThreadPool {
 
  private:
   friend class TaskGroup;
-  struct Task {
-    std::function<void()> work;
-    class TaskGroup* group;
-  };
-
+  struct Thread;
   struct Threads;
 
-  void serve() EXCLUDES(mutex_);
+  void serve(Thread& thread) EXCLUDES(mutex_);
 
   Mutex mutex_;
-  std::condition_variable work_;                 ///< for the threads
-  std::condition_variable ended_;                ///< for the task groups
-  std::deque<Task> waiting_ GUARDED_BY(mutex_);  ///< never more than there are idle threads
-  std::size_t idle_ GUARDED_BY(mutex_) = 0;      ///< threads without a task
+  std::condition_variable ended_;  ///< for the task groups
   bool is_ending_ GUARDED_BY(mutex_) = false;
   std::unique_ptr<Threads> threads_;
   int size_ = 0;
@@ -64,8 +58,9 @@ class TaskGroup {
   TaskGroup(const TaskGroup&) = delete;
   TaskGroup& operator=(const TaskGroup&) = delete;
 
-  /// Runs the task at once on an idle thread of the pool. False, and the task is not run, when
-  /// every thread is busy. The task must not throw.
+  /// Runs the task at once on an idle thread of the pool: the first idle one in the order they
+  /// were started, so that the threads that a few tasks need are the same each time. False, and
+  /// the task is not run, when every thread is busy. The task must not throw.
   bool start(std::function<void()> task) EXCLUDES(pool_.mutex_);
 
   /// Returns once every task started so far has ended, and its thread is idle again.

@@ -15,8 +15,8 @@
 #include "rebuild/repair.h"
 #include "rebuild/survey.h"
 #include "runtime/database/database.h"
+#include "runtime/database/file_handle.h"
 #include "runtime/database/index_buffer.h"
-#include "runtime/database/index_page.h"
 #include "runtime/input/keyboard.h"
 
 namespace rebuild {
@@ -34,8 +34,6 @@ constexpr RecordNumber kLongestStride = 2048;
 constexpr std::chrono::milliseconds kLookInterval{33};
 /// Below this, starting the threads costs more than the passes.
 constexpr RecordNumber kFewestRecordsApart = 256;
-/// Pages that a pass on another thread held are handed back at its end from so much memory on.
-constexpr std::size_t kPageMemoryWorthGivingBack = std::size_t{4} << 20;
 
 struct Job {
   WorkFiles& files;
@@ -124,11 +122,6 @@ bool build_index(Job& job, const IndexDefinition& index) {
   return true;
 }
 
-/// The memory that a pass's pages may take at most.
-std::size_t page_memory_of_pass(RecordNumber records) {
-  return PassWorkers::most_pages_for(records) * sizeof(runtime::IndexPage);
-}
-
 /// While the workers stand still, so that a box that waits for a key leaves the processor idle.
 template <class Action>
 auto with_workers_paused(PassWorkers& workers, const Action& action) {
@@ -163,9 +156,6 @@ bool follow_pass(Job& job, PassWorkers& workers, std::size_t pass, const IndexDe
   }
   show_finished_pass(job.progress, total - state.memo_blocks);
   runtime::write_out_index_file_retry(job.files.index_draft(index));
-  // Its pages were on another thread's share of the heap, which would keep them from the others.
-  // Giving back costs every thread a flush of its address cache, which only many pages are worth.
-  if (page_memory_of_pass(total) >= kPageMemoryWorthGivingBack) platform::give_back_free_memory();
   workers.release(pass);
   return true;
 }
@@ -219,6 +209,11 @@ bool rebuild_file(WorkFiles& files, Mode mode, Progress& progress, platform::Thr
   if (!build_indexes(job)) return false;
   if (mode == Mode::Purge) show_purge_counts(progress, job.counts);
   files.replace_old_files();
+  // The data file stays open, and locked, to the end of the run, and is not read again: the pages
+  // that its buffer holds or maps would only add to the memory of the files after it.
+  for (runtime::DataFile* data : {&files.old_file(), &files.copy()}) {
+    if (data->is_open()) runtime::release_buffer_of(*data);
+  }
   return true;
 }
 

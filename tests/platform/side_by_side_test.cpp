@@ -72,6 +72,35 @@ TEST(ThreadPool, ATaskRunsAtOnceOrIsRefusedNeverQueuedBehindABusyThread) {
   EXPECT_TRUE(group.start([] {})) << "idle again once the wait is over";
 }
 
+TEST(ThreadPool, GivesEachTaskToTheFirstIdleThreadInTheOrderTheyWereStarted) {
+  ThreadPool pool(3);
+  const auto run_alone = [&pool] {
+    pid_t thread = 0;
+    TaskGroup group(pool);
+    EXPECT_TRUE(group.start([&] { thread = ::gettid(); }));
+    group.wait();
+    return thread;
+  };
+  const pid_t first = run_alone();
+  for (int each = 0; each < 5; ++each) {
+    EXPECT_EQ(run_alone(), first) << "one task after another, all on the same thread";
+  }
+
+  std::latch release(1);
+  TaskGroup busy(pool);
+  pid_t busy_thread = 0;
+  ASSERT_TRUE(busy.start([&] {
+    busy_thread = ::gettid();
+    release.wait();
+  }));
+  const pid_t beside = run_alone();
+  release.count_down();
+  busy.wait();
+  EXPECT_EQ(busy_thread, first);
+  EXPECT_NE(beside, first) << "the next thread while the first is busy";
+  EXPECT_EQ(run_alone(), first) << "and the first again once it is idle";
+}
+
 TEST(ThreadPool, ItsSizeFollowsTheCpusThatThisProcessMayUse) {
   cpu_set_t usable;
   ASSERT_EQ(::sched_getaffinity(0, sizeof usable, &usable), 0);
