@@ -21,9 +21,16 @@ namespace fs = std::filesystem;
 
 constexpr int kLongRuns = 5;
 constexpr int kLongestRuns = 3;  ///< of the work on a million contacts, which takes seconds
+
 constexpr int kShortRuns = 15;
 constexpr double kIdleSeconds = 3;
 constexpr double kListPauseSeconds = 0.2;  ///< a list that has just opened drops the keys typed
+
+/// How often to run a step of bulk work on COUNT contacts, given in digits.
+int runs_for(const std::string& count) {
+  constexpr std::size_t kDigitsOfAMillion = 7;
+  return count.size() >= kDigitsOfAMillion ? kLongestRuns : kLongRuns;
+}
 
 // As the terminal sends them.
 const std::string kEnter = "\r";
@@ -150,7 +157,7 @@ Cost sqlite_export(const std::string& count) {
 }
 
 void measure_bulk_work(const std::string& set, const std::string& count) {
-  const int runs = count.size() > 6 ? kLongestRuns : kLongRuns;
+  const int runs = runs_for(count);
   print_heading(count + " contacts", "ours", "sqlite3");
   compare(
       "CSV import", runs, [&] { return xfero_import(set); }, [&] { return sqlite_import(set); });
@@ -181,7 +188,7 @@ void measure_long_notes(const std::string& count) {
 /// KVFIX on contacts of whom every third has a row on each other screen, whose 16 indexes it makes
 /// too: sqlite3 makes the contacts' indexes, as above.
 void measure_other_screens(const std::string& set, const std::string& count) {
-  const int runs = count.size() > 6 ? kLongestRuns : kLongRuns;
+  const int runs = runs_for(count);
   print_heading(count + " contacts with rows", "ours", "sqlite3");
   sqlite_import(set);
   compare(
