@@ -114,11 +114,16 @@ Ending ending_of(Tmux& terminal, bool played, std::string_view shortage) {
   return Ending::Other;
 }
 
+/// A box that a key takes away. KVFIX's "Press any key to abort ..." is no such box: a key there
+/// stops the work and asks whether to go on.
 bool waits_for_any_key(const Screenshot& shot) {
   for (int row = 1; row <= shot.rows(); ++row) {
     std::string line = shot.line(row);
     std::transform(line.begin(), line.end(), line.begin(), [](char c) { return std::tolower(c); });
-    if (line.find("press any key") != std::string::npos) return true;
+    const std::size_t prompt = line.find("press any key");
+    if (prompt != std::string::npos && line.find("to abort", prompt) == std::string::npos) {
+      return true;
+    }
   }
   return false;
 }
@@ -147,10 +152,12 @@ Ending play(Tmux& terminal, const Dialogue& work, std::string_view shortage,
       }
     }
   }
+  // Until it ends, a key for each box; a screen that stays as it is for long is a hang.
   while (!terminal.has_ended()) {
-    if (waits_for_any_key(terminal.screen())) terminal.type("x");
+    const Screenshot shot = terminal.screen();
+    if (waits_for_any_key(shot)) terminal.type("x");
     if (!terminal.wait_until([&](const Screenshot& now) {
-          return terminal.has_ended() || waits_for_any_key(now);
+          return terminal.has_ended() || now.picture({}) != shot.picture({});
         })) {
       return Ending::Other;
     }
