@@ -7,6 +7,8 @@
 // it is still to be met; the engine reports what an index kept apart met as its own error.
 // Anything else that leaves such work is a bug, and ends the program.
 
+#include <new>
+
 namespace runtime {
 
 struct FailedApart {
@@ -18,6 +20,13 @@ struct FailedApart {
   };
 
   Cause cause;
+};
+
+/// What `new` throws on a pool's thread when the heap has run out. Its callers are promised a
+/// `std::bad_alloc`, so it is one as well as a failure apart.
+struct OutOfMemoryApart final : std::bad_alloc, FailedApart {
+  OutOfMemoryApart() : FailedApart{Cause::WantOfMemory} {}
+  const char* what() const noexcept override { return "out of memory on a pool thread"; }
 };
 
 }  // namespace runtime

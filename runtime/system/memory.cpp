@@ -79,8 +79,7 @@ void fatal_memory_box(std::string_view message) {
 
 void end_for_want_of_memory() {
   // A thread of a pool never draws: its failure goes to the main thread, which meets it there.
-  // `new` passes on what its handler throws, as its callers do.
-  if (platform::on_pool_thread()) throw FailedApart{FailedApart::Cause::WantOfMemory};
+  if (platform::on_pool_thread()) throw OutOfMemoryApart();
   std::set_new_handler(nullptr);
   platform::program_state<Heap>().reserve.reset();
   platform::give_up_memory_reserve();
