@@ -161,15 +161,16 @@ void measure_bulk_work(const std::string& set, const std::string& count) {
   print_heading(count + " contacts", "ours", "sqlite3");
   compare(
       "CSV import", runs, [&] { return xfero_import(set); }, [&] { return sqlite_import(set); });
+  const auto sqlite_indexes = [&] { return sqlite_index(set); };
   compare(
       "KVFIX, 14 indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Stale); },
-      [&] { return sqlite_index(set); });
+      sqlite_indexes);
   compare(
       "KVFIX, on sound indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Sound); },
-      [&] { return sqlite_index(set); });
+      sqlite_indexes);
   compare(
       "KVFIX, with a purge", runs, [&] { return kvfix_rebuild(set, Indexes::Purged); },
-      [&] { return sqlite_index(set); });
+      sqlite_indexes);
   compare(
       "CSV export in company order", runs, [&] { return xfero_export(set, count); },
       [&] { return sqlite_export(count); });
@@ -191,12 +192,13 @@ void measure_other_screens(const std::string& set, const std::string& count) {
   const int runs = runs_for(count);
   print_heading(count + " contacts with rows", "ours", "sqlite3");
   sqlite_import(set);
+  const auto sqlite_indexes = [&] { return sqlite_index(set); };
   compare(
       "KVFIX, 30 indexes", runs, [&] { return kvfix_rebuild(set, Indexes::Stale); },
-      [&] { return sqlite_index(set); });
+      sqlite_indexes);
   compare(
       "KVFIX, with a purge", runs, [&] { return kvfix_rebuild(set, Indexes::Purged); },
-      [&] { return sqlite_index(set); });
+      sqlite_indexes);
 }
 
 // Each of these starts at TELVINOR's first screen, and gives the seconds of its own step.
